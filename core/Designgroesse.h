@@ -1,0 +1,7 @@
+#pragma once
+class QWidget;
+
+// Keeps a window at its design size: scales the window, its children and
+// their pixel fonts by 96 / the screen's pixels per inch. With a ratio of 1
+// it changes nothing.
+void Designgroesse_anwenden(QWidget* fenster);

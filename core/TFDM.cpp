@@ -1,0 +1,110 @@
+#include "TFDM.h"
+
+#include "Cp1252.h"
+#include "DbAbfrage.h"
+#include "DbVerbindung.h"
+#include "Fehleranzeige.h"
+#include "IniDatei.h"
+#include "Meldungen.h"
+#include "Programmordner.h"
+#include "Textwerkzeuge.h"
+#include "ToolHashMD5.h"
+
+QPointer<TFDM> FDM;
+bool Ini_gelesen = false;
+
+namespace {
+
+const QString kMeldungLesefehler = QStringLiteral(
+    "Fehler beim einlesen der Daten aus der Datei Einstellungen.ini!\r\n\r\n"
+    "Das Programm wird nach dem dritten Fehlversuch vorsorglich beendet.");
+const QString kMeldungBeschaedigt = QStringLiteral(
+    "Die Datei Einstellungen.ini scheint beschädigt zu sein.\r\n"
+    "Bitte verständigen Sie einen Administrator!\r\n\r\n"
+    "Das Programm wird vorsorglich beendet.");
+
+}
+
+TFDM::TFDM(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("FDM"));
+    MyCon = new DbVerbindung(QStringLiteral("MyCon"), this);
+    MyCon->setObjectName(QStringLiteral("MyCon"));
+    quSpeichern = new DbAbfrage(MyCon, this);
+    quSpeichern->setObjectName(QStringLiteral("quSpeichern"));
+}
+
+TFDM::~TFDM()
+{
+    delete quSpeichern;
+    delete MyCon;
+}
+
+bool TFDM::Lese_Ini()
+{
+    bool ergebnis = true;
+    try {
+        const QString ordner = programmOrdner();
+        const IniDatei Quarnix_Ini(ordner + QStringLiteral("Einstellungen.ini"));
+        const QString abschnitt = QStringLiteral("DB_Server");
+        const QString fehlt = QStringLiteral("Error");
+        Server_User = Quarnix_Ini.ReadString(abschnitt, QStringLiteral("Username"), fehlt);
+        Server_Passwort = Quarnix_Ini.ReadString(abschnitt, QStringLiteral("Passwort"), fehlt);
+        Server_Hostname = Quarnix_Ini.ReadString(abschnitt, QStringLiteral("Hostname"), fehlt);
+        Server_Port = StrToInt(Quarnix_Ini.ReadString(abschnitt, QStringLiteral("Port"), QStringLiteral("0")));
+        Server_DB = Quarnix_Ini.ReadString(abschnitt, QStringLiteral("DB_Name"), fehlt);
+        Server_Protocol = Quarnix_Ini.ReadString(abschnitt, QStringLiteral("Protokoll"), fehlt);
+        Server_MD5Hash = Quarnix_Ini.ReadString(abschnitt, QStringLiteral("MD5-Hash"), fehlt);
+        Ini_gelesen = true;
+
+        const bool unplausibel = Server_User == fehlt || Server_Passwort == fehlt || Server_Hostname == fehlt
+            || Server_DB == fehlt || Server_Protocol == fehlt || Server_MD5Hash == fehlt || Server_Port == 0;
+        // The key file belongs to the settings file: without it nothing can be checked or descrambled.
+        if (unplausibel || !LeseSchluesselDatei(ordner, m_schluessel)) {
+            Meldungen::ShowMessage(kMeldungLesefehler);
+            Ini_gelesen = false;
+            return false;
+        }
+
+        const QString festerText = Entschluesseln(m_schluessel.pruefwert, m_schluessel);
+        const QByteArray verbunden = cp1252::encode(Server_User + Server_Passwort + Server_Hostname + festerText);
+        const QString pruefsumme = QString::fromLatin1(ToolHashMD5::MD5_Hex(ToolHashMD5::MD5_Text(verbunden)));
+        if (pruefsumme != Server_MD5Hash) {
+            Meldungen::ShowMessage(kMeldungBeschaedigt);
+            ergebnis = false;
+            Ini_gelesen = false;
+        }
+    } catch (const std::exception&) {
+        Meldungen::ShowMessage(kMeldungLesefehler);
+        ergebnis = false;
+        Ini_gelesen = false;
+    }
+    return ergebnis;
+}
+
+bool TFDM::MitDB_Verbinden()
+{
+    bool ergebnis = false;
+    if (!Ini_gelesen)
+        ergebnis = Lese_Ini();
+    if (!Ini_gelesen)
+        return ergebnis;
+    try {
+        MyCon->setDatabase(asciiUpper(Server_DB));
+        MyCon->setPort(Server_Port);
+        MyCon->setUsername(Entschluesseln(Server_User, m_schluessel));
+        MyCon->setPassword(Entschluesseln(Server_Passwort, m_schluessel));
+        MyCon->setServer(Entschluesseln(Server_Hostname, m_schluessel));
+        MyCon->verbinden();
+        ergebnis = true;
+    } catch (const Fehler& e) {
+        Meldungen::ShowMessage(QStringLiteral("Fehler beim verbinden mit der Datenbank!\r\n\r\n%1:%2")
+                                   .arg(e.klassenName(), e.text()));
+        ergebnis = false;
+    } catch (const std::exception& e) {
+        Meldungen::ShowMessage(QStringLiteral("Fehler beim verbinden mit der Datenbank!\r\n\r\nFehler:%1")
+                                   .arg(QString::fromLocal8Bit(e.what())));
+        ergebnis = false;
+    }
+    return ergebnis;
+}

@@ -1,0 +1,3 @@
+#include "TFMainSchnittstelle.h"
+
+QPointer<TFMainSchnittstelle> FMain;

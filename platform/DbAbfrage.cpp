@@ -1,0 +1,394 @@
+#include "DbAbfrage.h"
+#include "DbVerbindung.h"
+#include "Fehleranzeige.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+bool istNamenszeichen(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// Splits the SQL text into the text the driver gets ("?" for each ":Name")
+// and the list of names. Quotes, back-quoted names and comments are skipped,
+// so a colon inside a literal is no placeholder.
+void zerlege(const QString& sql, QString& aus, QStringList& namen, QVector<int>& platzhalter)
+{
+    aus.clear();
+    namen.clear();
+    platzhalter.clear();
+    const int n = sql.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            const QChar ende = c;
+            aus.append(c);
+            ++i;
+            while (i < n) {
+                const QChar d = sql.at(i);
+                aus.append(d);
+                ++i;
+                if (d == QLatin1Char('\\') && ende != QLatin1Char('`') && i < n) {
+                    aus.append(sql.at(i));
+                    ++i;
+                } else if (d == ende) {
+                    if (i < n && sql.at(i) == ende) { // doubled quote
+                        aus.append(sql.at(i));
+                        ++i;
+                    } else {
+                        break;
+                    }
+                }
+            }
+            continue;
+        }
+        if (c == QLatin1Char('#') || sql.mid(i, 3) == QLatin1String("-- ")) {
+            while (i < n && sql.at(i) != QLatin1Char('\n'))
+                aus.append(sql.at(i++));
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            const int e = sql.indexOf(QLatin1String("*/"), i + 2);
+            const int bis = e < 0 ? n : e + 2;
+            aus.append(sql.mid(i, bis - i));
+            i = bis;
+            continue;
+        }
+        if (c == QLatin1Char(':') && i + 1 < n
+            && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))
+            && (i == 0 || (!istNamenszeichen(sql.at(i - 1)) && sql.at(i - 1) != QLatin1Char(':')))) {
+            int j = i + 1;
+            while (j < n && istNamenszeichen(sql.at(j)))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1).toUpper();
+            int idx = namen.indexOf(name);
+            if (idx < 0) {
+                namen.append(name);
+                idx = namen.size() - 1;
+            }
+            platzhalter.append(idx);
+            aus.append(QLatin1Char('?'));
+            i = j;
+            continue;
+        }
+        aus.append(c);
+        ++i;
+    }
+}
+
+}
+
+DbAbfrage::DbAbfrage(DbVerbindung* verbindung, QObject* parent)
+    : QObject(parent), m_verbindung(verbindung)
+{
+}
+
+DbAbfrage::~DbAbfrage() = default;
+
+void DbAbfrage::setSQL(const QString& sql)
+{
+    close();
+    m_sql = sql;
+    m_werte.clear();
+    zerlege(sql, m_sqlAusgefuehrt, m_paramNamen, m_platzhalter);
+}
+
+int DbAbfrage::pruefeName(const QString& name) const
+{
+    const int idx = m_paramNamen.indexOf(name.toUpper());
+    if (idx < 0)
+        throw DatenbankFehler(QStringLiteral("Parameter '%1' nicht gefunden").arg(name));
+    return idx;
+}
+
+void DbAbfrage::setWert(const QString& name, const QVariant& wert)
+{
+    m_werte.insert(pruefeName(name), wert);
+}
+
+void DbAbfrage::setText(const QString& name, const QString& wert)
+{
+    setWert(name, QVariant(wert.isNull() ? QStringLiteral("") : wert));
+}
+
+void DbAbfrage::setZahl(const QString& name, const QString& wert)
+{
+    if (wert.trimmed().isEmpty())
+        setNull(name);
+    else
+        setWert(name, QVariant(wert.trimmed()));
+}
+
+void DbAbfrage::setDatum(const QString& name, const QString& wert)
+{
+    if (wert.trimmed().isEmpty()) {
+        setNull(name);
+        return;
+    }
+    const QDate d = QDate::fromString(wert.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid())
+        throw KonvertierungsFehler(QStringLiteral("'%1' ist kein gültiges Datum").arg(wert));
+    setWert(name, QVariant(d));
+}
+
+void DbAbfrage::setBytes(const QString& name, const QByteArray& wert)
+{
+    if (wert.isNull())
+        setNull(name);
+    else
+        setWert(name, QVariant(wert));
+}
+
+void DbAbfrage::setNull(const QString& name)
+{
+    setWert(name, QVariant(QMetaType::fromType<QString>()));
+}
+
+void DbAbfrage::ausfuehren(bool mitZeilen)
+{
+    if (!m_verbindung)
+        throw DatenbankFehler(QStringLiteral("Keine Verbindung zugewiesen"));
+    for (int i = 0; i < m_paramNamen.size(); ++i)
+        if (!m_werte.contains(i))
+            throw DatenbankFehler(QStringLiteral("Parameter '%1' ohne Wert").arg(m_paramNamen.at(i)));
+
+    QSqlQuery q(m_verbindung->db());
+    q.setForwardOnly(true);
+    bool ok;
+    if (m_platzhalter.isEmpty()) {
+        ok = q.exec(m_sqlAusgefuehrt);
+    } else {
+        ok = q.prepare(m_sqlAusgefuehrt);
+        if (ok) {
+            for (int idx : m_platzhalter)
+                q.addBindValue(m_werte.value(idx));
+            ok = q.exec();
+        }
+    }
+    if (!ok)
+        throw DatenbankFehler(sqlFehlertext(q.lastError()));
+
+    m_betroffen = q.numRowsAffected();
+    if (!mitZeilen)
+        return;
+
+    m_felder.clear();
+    m_feldIndex.clear();
+    m_zeilen.clear();
+    if (q.isSelect()) {
+        const QSqlRecord rec = q.record();
+        const int spalten = rec.count();
+        for (int i = 0; i < spalten; ++i) {
+            m_felder.append(rec.fieldName(i));
+            const QString schluessel = rec.fieldName(i).toUpper();
+            if (!m_feldIndex.contains(schluessel)) // first of equal names wins
+                m_feldIndex.insert(schluessel, i);
+        }
+        while (q.next()) {
+            QVector<QVariant> zeile(spalten);
+            for (int i = 0; i < spalten; ++i)
+                zeile[i] = q.value(i);
+            m_zeilen.append(std::move(zeile));
+        }
+        if (q.lastError().isValid())
+            throw DatenbankFehler(sqlFehlertext(q.lastError()));
+    }
+    m_offen = true;
+    m_pos = m_zeilen.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_zeilen.isEmpty();
+}
+
+void DbAbfrage::open()
+{
+    close();
+    try {
+        ausfuehren(true);
+    } catch (...) {
+        m_felder.clear();
+        m_feldIndex.clear();
+        m_zeilen.clear();
+        meldeDaten();
+        throw;
+    }
+    meldeDaten();
+}
+
+void DbAbfrage::execute()
+{
+    close();
+    ausfuehren(false);
+}
+
+void DbAbfrage::close()
+{
+    const bool warOffen = m_offen;
+    m_offen = false;
+    m_zeilen.clear();
+    m_felder.clear();
+    m_feldIndex.clear();
+    m_pos = -1;
+    m_eof = true;
+    m_bof = true;
+    if (warOffen)
+        meldeDaten();
+}
+
+int DbAbfrage::recNo() const { return m_pos < 0 ? 0 : m_pos + 1; }
+
+void DbAbfrage::setRecNo(int nr)
+{
+    if (m_zeilen.isEmpty())
+        return;
+    m_pos = qBound(0, nr - 1, m_zeilen.size() - 1);
+    m_eof = false;
+    m_bof = false;
+    meldeZeile();
+}
+
+void DbAbfrage::first()
+{
+    m_pos = m_zeilen.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_zeilen.isEmpty();
+    meldeZeile();
+}
+
+void DbAbfrage::next()
+{
+    if (m_pos + 1 < m_zeilen.size()) {
+        ++m_pos;
+        m_bof = false;
+        meldeZeile();
+    } else {
+        m_eof = true;
+    }
+}
+
+void DbAbfrage::prior()
+{
+    if (m_pos > 0) {
+        --m_pos;
+        m_eof = false;
+        meldeZeile();
+    } else {
+        m_bof = true;
+    }
+}
+
+void DbAbfrage::last()
+{
+    m_pos = m_zeilen.size() - 1;
+    m_eof = true;
+    m_bof = m_zeilen.isEmpty();
+    meldeZeile();
+}
+
+bool DbAbfrage::locate(const QString& feld, const QString& wert)
+{
+    const int s = spaltenIndex(feld);
+    for (int i = 0; i < m_zeilen.size(); ++i) {
+        if (alsText(m_zeilen.at(i).at(s)) == wert) {
+            m_pos = i;
+            m_eof = false;
+            m_bof = false;
+            meldeZeile();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DbAbfrage::hatFeld(const QString& feld) const { return m_feldIndex.contains(feld.toUpper()); }
+
+int DbAbfrage::spaltenIndex(const QString& feld) const
+{
+    const auto it = m_feldIndex.constFind(feld.toUpper());
+    if (it == m_feldIndex.constEnd())
+        throw DatenbankFehler(QStringLiteral("Feld '%1' nicht gefunden").arg(feld));
+    return it.value();
+}
+
+QVariant DbAbfrage::feldWert(const QString& feld) const
+{
+    const int s = spaltenIndex(feld);
+    if (m_pos < 0 || m_pos >= m_zeilen.size())
+        return QVariant();
+    return m_zeilen.at(m_pos).at(s);
+}
+
+QVariant DbAbfrage::wertAn(int zeile, int spalte) const
+{
+    if (zeile < 0 || zeile >= m_zeilen.size() || spalte < 0 || spalte >= m_felder.size())
+        return QVariant();
+    return m_zeilen.at(zeile).at(spalte);
+}
+
+QString DbAbfrage::alsText(const QVariant& wert)
+{
+    if (wert.isNull())
+        return QString(QLatin1String(""));
+    switch (wert.metaType().id()) {
+    case QMetaType::QDate:
+        return wert.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QDateTime:
+        return wert.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(wert.toByteArray());
+    default:
+        return wert.toString();
+    }
+}
+
+QString DbAbfrage::feldText(const QString& feld) const { return alsText(feldWert(feld)); }
+
+QByteArray DbAbfrage::feldBytes(const QString& feld) const
+{
+    const QVariant v = feldWert(feld);
+    if (v.isNull())
+        return QByteArray();
+    if (v.metaType().id() == QMetaType::QString)
+        return v.toString().toUtf8();
+    return v.toByteArray();
+}
+
+bool DbAbfrage::feldIstNull(const QString& feld) const { return feldWert(feld).isNull(); }
+
+void DbAbfrage::disableControls() { ++m_sperre; }
+
+void DbAbfrage::enableControls()
+{
+    if (m_sperre > 0 && --m_sperre == 0) {
+        if (m_datenVerpasst)
+            emit datenGeaendert();
+        if (m_datenVerpasst || m_zeileVerpasst)
+            emit zeileGeaendert();
+        m_datenVerpasst = m_zeileVerpasst = false;
+    }
+}
+
+void DbAbfrage::meldeDaten()
+{
+    if (m_sperre > 0) {
+        m_datenVerpasst = true;
+        return;
+    }
+    emit datenGeaendert();
+    emit zeileGeaendert();
+}
+
+void DbAbfrage::meldeZeile()
+{
+    if (m_sperre > 0) {
+        m_zeileVerpasst = true;
+        return;
+    }
+    emit zeileGeaendert();
+}

@@ -1,0 +1,116 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class DbVerbindung;
+
+// The query component: the only way the program runs SQL.
+//
+// The SQL text names its parameters as ":Name" (case-insensitive). Every
+// placeholder must be bound before the statement runs, and binding a name the
+// text does not hold is an error. A SELECT is read completely into memory on
+// open, so the record count, the record number and moving back and forth work
+// like a client-side data set. Every failure raises DatenbankFehler with the
+// driver's text.
+class DbAbfrage : public QObject {
+    Q_OBJECT
+public:
+    explicit DbAbfrage(DbVerbindung* verbindung, QObject* parent = nullptr);
+    ~DbAbfrage() override;
+
+    DbVerbindung* verbindung() const { return m_verbindung; }
+    void setVerbindung(DbVerbindung* verbindung) { m_verbindung = verbindung; }
+
+    // Setting the text closes the query and forgets every bound value.
+    void setSQL(const QString& sql);
+    QString sql() const { return m_sql; }
+    QStringList parameterNamen() const { return m_paramNamen; }
+
+    // Text as it stands; a null text binds the empty text, never NULL.
+    void setText(const QString& name, const QString& wert);
+    // A number given as text: the empty text binds NULL.
+    void setZahl(const QString& name, const QString& wert);
+    // A date given as "dd.MM.yyyy": the empty text binds NULL; any other text
+    // that is no such date raises KonvertierungsFehler.
+    void setDatum(const QString& name, const QString& wert);
+    // Bytes (pictures): a null array binds NULL.
+    void setBytes(const QString& name, const QByteArray& wert);
+    void setNull(const QString& name);
+    void setWert(const QString& name, const QVariant& wert);
+
+    // Runs a statement that returns rows and reads them all.
+    void open();
+    // Runs a statement that returns no rows.
+    void execute();
+    void close();
+    bool isOpen() const { return m_offen; }
+    int rowsAffected() const { return m_betroffen; }
+
+    // Navigation over the rows read by open().
+    int recordCount() const { return m_zeilen.size(); }
+    int recNo() const;             // 1-based, 0 when empty or closed
+    void setRecNo(int nr);
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    void first();
+    void next();
+    void prior();
+    void last();
+    // Moves to the first row whose field equals the text; false if none.
+    bool locate(const QString& feld, const QString& wert);
+
+    // Fields of the current row, by name (case-insensitive).
+    bool hatFeld(const QString& feld) const;
+    QStringList feldNamen() const { return m_felder; }
+    // NULL reads as the empty text; dates as "dd.MM.yyyy".
+    QString feldText(const QString& feld) const;
+    QVariant feldWert(const QString& feld) const;
+    QByteArray feldBytes(const QString& feld) const;
+    bool feldIstNull(const QString& feld) const;
+    // Value by row index (0-based) and column index, for views.
+    QVariant wertAn(int zeile, int spalte) const;
+    int spaltenIndex(const QString& feld) const;
+
+    // Bound views stop following while the query is rebuilt.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_sperre > 0; }
+
+    static QString alsText(const QVariant& wert);
+
+signals:
+    // The rows were replaced (opened or closed).
+    void datenGeaendert();
+    // The current row changed.
+    void zeileGeaendert();
+
+private:
+    void ausfuehren(bool mitZeilen);
+    int pruefeName(const QString& name) const;
+    void meldeDaten();
+    void meldeZeile();
+
+    DbVerbindung* m_verbindung;
+    QString m_sql;
+    QString m_sqlAusgefuehrt;        // the text with "?" for every placeholder
+    QStringList m_paramNamen;        // upper case, in order of first appearance
+    QVector<int> m_platzhalter;      // for every "?", its index in m_paramNamen
+    QHash<int, QVariant> m_werte;    // bound values by parameter index
+
+    QStringList m_felder;
+    QHash<QString, int> m_feldIndex; // upper-case name -> column
+    QVector<QVector<QVariant>> m_zeilen;
+    int m_pos = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    bool m_offen = false;
+    int m_betroffen = 0;
+    int m_sperre = 0;
+    bool m_datenVerpasst = false;
+    bool m_zeileVerpasst = false;
+};

@@ -1,0 +1,113 @@
+#include "DbVerbindung.h"
+#include "Fehleranzeige.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+QString sqlFehlertext(const QSqlError& e)
+{
+    QString t = e.databaseText();
+    if (t.isEmpty())
+        t = e.driverText();
+    if (t.isEmpty())
+        t = e.text();
+    return t;
+}
+
+DbVerbindung::DbVerbindung(const QString& name, QObject* parent)
+    : QObject(parent), m_name(name)
+{
+    QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
+}
+
+DbVerbindung::~DbVerbindung()
+{
+    {
+        QSqlDatabase d = QSqlDatabase::database(m_name, false);
+        if (d.isOpen())
+            d.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase DbVerbindung::db() const { return QSqlDatabase::database(m_name, false); }
+
+void DbVerbindung::setServer(const QString& host) { db().setHostName(host); }
+void DbVerbindung::setPort(int port) { db().setPort(port); }
+void DbVerbindung::setUsername(const QString& user) { db().setUserName(user); }
+void DbVerbindung::setPassword(const QString& password) { db().setPassword(password); }
+void DbVerbindung::setDatabase(const QString& database) { db().setDatabaseName(database); }
+QString DbVerbindung::database() const { return db().databaseName(); }
+
+void DbVerbindung::verbinden()
+{
+    QSqlDatabase d = db();
+    if (!d.isValid())
+        throw DatenbankFehler(QStringLiteral("Der Datenbanktreiber QMYSQL ist nicht geladen."));
+    if (d.isOpen())
+        return;
+    d.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=0"));
+    if (!d.open())
+        throw DatenbankFehler(sqlFehlertext(d.lastError()));
+    // The program writes string literals in double quotes and relies on strict
+    // mode; a server configured otherwise must not change what the SQL means.
+    QSqlQuery q(d);
+    if (!q.exec(QStringLiteral(
+            "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,STRICT_ALL_TABLES,NO_ZERO_IN_DATE,"
+            "NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"))
+        || !q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"))) {
+        const QString t = sqlFehlertext(q.lastError());
+        d.close();
+        throw DatenbankFehler(t);
+    }
+}
+
+void DbVerbindung::trennen()
+{
+    QSqlDatabase d = db();
+    if (d.isOpen())
+        d.close();
+    m_inTransaktion = false;
+}
+
+bool DbVerbindung::istVerbunden() const { return db().isOpen(); }
+
+void DbVerbindung::beginneTransaktion()
+{
+    QSqlDatabase d = db();
+    if (!d.transaction())
+        throw DatenbankFehler(sqlFehlertext(d.lastError()));
+    m_inTransaktion = true;
+}
+
+void DbVerbindung::commit()
+{
+    QSqlDatabase d = db();
+    m_inTransaktion = false;
+    if (!d.commit())
+        throw DatenbankFehler(sqlFehlertext(d.lastError()));
+}
+
+void DbVerbindung::rollback()
+{
+    QSqlDatabase d = db();
+    m_inTransaktion = false;
+    d.rollback();
+}
+
+Transaktion::Transaktion(DbVerbindung& verbindung) : m_verbindung(verbindung)
+{
+    m_verbindung.beginneTransaktion();
+}
+
+Transaktion::~Transaktion()
+{
+    if (m_offen)
+        m_verbindung.rollback();
+}
+
+void Transaktion::bestaetigen()
+{
+    m_offen = false;
+    m_verbindung.commit();
+}

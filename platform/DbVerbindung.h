@@ -1,0 +1,58 @@
+#pragma once
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+// The one database connection. Its settings are applied before connecting;
+// a failure raises DatenbankFehler with the driver's text. The password is
+// kept only inside the driver's connection and never shown.
+class DbVerbindung : public QObject {
+    Q_OBJECT
+public:
+    explicit DbVerbindung(const QString& name, QObject* parent = nullptr);
+    ~DbVerbindung() override;
+
+    void setServer(const QString& host);
+    void setPort(int port);
+    void setUsername(const QString& user);
+    void setPassword(const QString& password);
+    void setDatabase(const QString& database);
+    QString database() const;
+
+    // Opens the connection; nothing happens if it is open already.
+    void verbinden();
+    void trennen();
+    bool istVerbunden() const;
+
+    // Transactions for saves that write more than one statement.
+    void beginneTransaktion();
+    void commit();
+    void rollback();
+    bool inTransaktion() const { return m_inTransaktion; }
+
+    QSqlDatabase db() const;
+    QString name() const { return m_name; }
+
+private:
+    QString m_name;
+    bool m_inTransaktion = false;
+};
+
+// Runs a block of statements as one transaction: rolled back unless
+// bestaetigen() was reached, so all of it lands or none of it does.
+class Transaktion {
+public:
+    explicit Transaktion(DbVerbindung& verbindung);
+    ~Transaktion();
+    void bestaetigen();
+    Transaktion(const Transaktion&) = delete;
+    Transaktion& operator=(const Transaktion&) = delete;
+
+private:
+    DbVerbindung& m_verbindung;
+    bool m_offen = true;
+};
+
+class QSqlError;
+// The driver's text of an error, as the user sees it.
+QString sqlFehlertext(const QSqlError& e);

@@ -1,0 +1,140 @@
+#include <QtTest>
+
+#include "DbAbfrage.h"
+#include "DbVerbindung.h"
+#include "Fehleranzeige.h"
+#include "SkriptMeldungen.h"
+#include "TFDM.h"
+#include "TestDatenbank.h"
+
+class TstDbAbfrage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestDatenbank::anlegen(QStringLiteral("dbabfrage")); }
+    void cleanupTestCase() { TestDatenbank::entfernen(); }
+
+    void init()
+    {
+        TestDatenbank::ausfuehren(QStringLiteral("CREATE TABLE IF NOT EXISTS T1 (ID INT AUTO_INCREMENT PRIMARY KEY, "
+                                                 "NAME VARCHAR(50), ZAHL INT NULL, DATUM DATE NULL, BILD MEDIUMBLOB NULL) "
+                                                 "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci"));
+        TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM T1"));
+    }
+
+    void parameterNamenOhneGrossKlein()
+    {
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Insert Into T1 Set NAME = :Name, ZAHL = :zahl, DATUM = :DATUM"));
+        QCOMPARE(q.parameterNamen(), (QStringList{"NAME", "ZAHL", "DATUM"}));
+        q.setText(QStringLiteral("name"), QStringLiteral("Müller \"quoted\" ':x"));
+        q.setZahl(QStringLiteral("ZAHL"), QString());
+        q.setDatum(QStringLiteral("Datum"), QStringLiteral("01.01.1000"));
+        q.execute();
+        q.setSQL(QStringLiteral("Select * from T1 where NAME = :n"));
+        q.setText(QStringLiteral("n"), QStringLiteral("Müller \"quoted\" ':x"));
+        q.open();
+        QCOMPARE(q.recordCount(), 1);
+        QCOMPARE(q.feldText(QStringLiteral("zahl")), QString());
+        QVERIFY(q.feldIstNull(QStringLiteral("ZAHL")));
+        QCOMPARE(q.feldText(QStringLiteral("DATUM")), QStringLiteral("01.01.1000"));
+    }
+
+    void doppelpunktInLiteralIstKeinParameter()
+    {
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Select \":nein\" as A, ':auch' as B, `x` as C, :ja as D"));
+        QCOMPARE(q.parameterNamen(), QStringList{"JA"});
+        q.setText(QStringLiteral("ja"), QStringLiteral("1"));
+        q.open();
+        QCOMPARE(q.feldText(QStringLiteral("A")), QStringLiteral(":nein"));
+        QCOMPARE(q.feldText(QStringLiteral("B")), QStringLiteral(":auch"));
+    }
+
+    void unbekannterOderFehlenderParameterIstFehler()
+    {
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Select :a as A"));
+        QVERIFY_THROWS_EXCEPTION(DatenbankFehler, q.setText(QStringLiteral("b"), QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(DatenbankFehler, q.open());
+    }
+
+    void fehlerTraegtTreibertext()
+    {
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Select * from GIBTESNICHT"));
+        try {
+            q.open();
+            QFAIL("kein Fehler");
+        } catch (const DatenbankFehler& e) {
+            QVERIFY2(e.text().contains(QStringLiteral("GIBTESNICHT")), qPrintable(e.text()));
+        }
+        QVERIFY(!q.isOpen());
+    }
+
+    void strengerModusLehntZuLangeWerteAb()
+    {
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Insert Into T1 Set NAME = :n"));
+        q.setText(QStringLiteral("n"), QString(51, QLatin1Char('x')));
+        QVERIFY_THROWS_EXCEPTION(DatenbankFehler, q.execute());
+    }
+
+    void navigation()
+    {
+        for (int i = 1; i <= 3; ++i)
+            TestDatenbank::ausfuehren(QStringLiteral("Insert Into T1 Set NAME = \"n%1\", ZAHL = %1").arg(i));
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Select * from T1 order by ZAHL"));
+        q.open();
+        QCOMPARE(q.recordCount(), 3);
+        QVERIFY(q.bof());
+        QVERIFY(!q.eof());
+        QCOMPARE(q.recNo(), 1);
+        QStringList namen;
+        while (!q.eof()) {
+            namen << q.feldText(QStringLiteral("NAME"));
+            q.next();
+        }
+        QCOMPARE(namen, (QStringList{"n1", "n2", "n3"}));
+        q.prior();
+        QCOMPARE(q.recNo(), 2);
+        QVERIFY(q.locate(QStringLiteral("ZAHL"), QStringLiteral("3")));
+        QCOMPARE(q.recNo(), 3);
+        QVERIFY(!q.locate(QStringLiteral("ZAHL"), QStringLiteral("9")));
+        q.first();
+        QCOMPARE(q.feldText(QStringLiteral("name")), QStringLiteral("n1"));
+    }
+
+    void bytesUnveraendert()
+    {
+        QByteArray bild;
+        for (int i = 0; i < 70000; ++i)
+            bild.append(char(i * 7));
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Insert Into T1 Set NAME = \"b\", BILD = :b"));
+        q.setBytes(QStringLiteral("b"), bild);
+        q.execute();
+        q.setSQL(QStringLiteral("Select BILD from T1 where NAME = :n"));
+        q.setText(QStringLiteral("n"), QStringLiteral("b"));
+        q.open();
+        QCOMPARE(q.feldBytes(QStringLiteral("BILD")), bild);
+    }
+
+    void transaktionOhneBestaetigungRolltZurueck()
+    {
+        {
+            Transaktion t(*FDM->MyCon);
+            TestDatenbank::ausfuehren(QStringLiteral("Insert Into T1 Set NAME = \"weg\""));
+        }
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("Select count(*) from T1")), 0);
+        {
+            Transaktion t(*FDM->MyCon);
+            TestDatenbank::ausfuehren(QStringLiteral("Insert Into T1 Set NAME = \"da\""));
+            t.bestaetigen();
+        }
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("Select count(*) from T1")), 1);
+    }
+};
+
+QTEST_MAIN(TstDbAbfrage)
+#include "tst_dbabfrage.moc"

@@ -1,0 +1,131 @@
+#include "TestDatenbank.h"
+
+#include "DbAbfrage.h"
+#include "DbVerbindung.h"
+#include "Fehleranzeige.h"
+#include "TFDM.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace TestDatenbank {
+namespace {
+QString g_name;
+
+QString umgebung(const char* name)
+{
+    const QByteArray v = qgetenv(name);
+    return QString::fromLocal8Bit(v);
+}
+
+void verwaltung(const QString& sql)
+{
+    const Server s = server();
+    const QString con = QStringLiteral("testverwaltung");
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), con);
+        d.setHostName(s.host);
+        d.setPort(s.port);
+        d.setUserName(s.benutzer);
+        d.setPassword(s.passwort);
+        if (!d.open())
+            throw DatenbankFehler(QStringLiteral("Testserver nicht erreichbar: ") + d.lastError().text());
+        QSqlQuery q(d);
+        if (!q.exec(sql))
+            throw DatenbankFehler(q.lastError().text());
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(con);
+}
+}
+
+Server server()
+{
+    Server s;
+    s.host = umgebung("HALVARO_TEST_HOST");
+    s.port = umgebung("HALVARO_TEST_PORT").toInt();
+    s.benutzer = umgebung("HALVARO_TEST_USER");
+    s.passwort = umgebung("HALVARO_TEST_PASSWORD");
+    if (s.host.isEmpty() || s.port == 0 || s.benutzer.isEmpty())
+        throw DatenbankFehler(QStringLiteral(
+            "HALVARO_TEST_HOST/PORT/USER fehlen: Tests laufen mit scripts/test gegen den privaten Server."));
+    return s;
+}
+
+QString name() { return g_name; }
+
+void ladeSqlDatei(const QString& pfad)
+{
+    const Server s = server();
+    QProcess p;
+    QStringList args{QStringLiteral("--no-defaults"), QStringLiteral("--default-character-set=utf8mb4"),
+                     QStringLiteral("-h"), s.host, QStringLiteral("-P"), QString::number(s.port),
+                     QStringLiteral("-u"), s.benutzer, g_name};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!s.passwort.isEmpty())
+        env.insert(QStringLiteral("MYSQL_PWD"), s.passwort);
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(pfad);
+    p.start(QStringLiteral("mariadb"), args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw DatenbankFehler(QStringLiteral("Laden von %1 fehlgeschlagen: %2")
+                                  .arg(pfad, QString::fromLocal8Bit(p.readAllStandardError())));
+}
+
+QString anlegen(const QString& testname)
+{
+    QString basis = testname.toUpper();
+    for (QChar& c : basis)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128))
+            c = QLatin1Char('_');
+    g_name = QStringLiteral("HALVARO_T_%1_%2").arg(basis).arg(QCoreApplication::applicationPid());
+    verwaltung(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(g_name));
+    verwaltung(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(g_name));
+    ladeSqlDatei(QStringLiteral(HALVARO_SCHEMA_SQL));
+
+    if (!FDM)
+        FDM = new TFDM(QCoreApplication::instance());
+    const Server s = server();
+    FDM->MyCon->trennen();
+    FDM->MyCon->setServer(s.host);
+    FDM->MyCon->setPort(s.port);
+    FDM->MyCon->setUsername(s.benutzer);
+    FDM->MyCon->setPassword(s.passwort);
+    FDM->MyCon->setDatabase(g_name);
+    FDM->MyCon->verbinden();
+    return g_name;
+}
+
+void entfernen()
+{
+    if (g_name.isEmpty())
+        return;
+    if (FDM)
+        FDM->MyCon->trennen();
+    verwaltung(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(g_name));
+    g_name.clear();
+}
+
+void ausfuehren(const QString& sql)
+{
+    DbAbfrage q(FDM->MyCon);
+    q.setSQL(sql);
+    q.execute();
+}
+
+QString wert(const QString& sql)
+{
+    DbAbfrage q(FDM->MyCon);
+    q.setSQL(sql);
+    q.open();
+    if (q.recordCount() == 0)
+        return QString();
+    return DbAbfrage::alsText(q.wertAn(0, 0));
+}
+
+int anzahl(const QString& sql) { return wert(sql).toInt(); }
+
+}

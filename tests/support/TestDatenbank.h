@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+// A database of its own for one test executable, made from db/schema.sql on
+// the private test server and dropped at the end. The server is given by the
+// test script through HALVARO_TEST_HOST, HALVARO_TEST_PORT, HALVARO_TEST_USER
+// and HALVARO_TEST_PASSWORD; without them the test fails.
+namespace TestDatenbank {
+
+struct Server {
+    QString host;
+    int port = 0;
+    QString benutzer;
+    QString passwort;
+};
+Server server();
+
+// Creates the database (name from the test's name and the process id), loads
+// the schema, creates FDM if needed and connects FDM.MyCon to it. Returns the
+// database name; raises on any failure.
+QString anlegen(const QString& testname);
+QString name();
+// Drops the database and closes the connection.
+void entfernen();
+
+// Loads more SQL (a file) into the test database with the command-line client.
+void ladeSqlDatei(const QString& pfad);
+// Runs one statement on FDM.MyCon; raises DatenbankFehler on failure.
+void ausfuehren(const QString& sql);
+// The first column of the first row as text (empty when no row).
+QString wert(const QString& sql);
+int anzahl(const QString& sql);
+
+}

@@ -1,0 +1,85 @@
+// Writes Einstellungen.ini (and, when asked, a new Schluessel.ini) into a folder.
+//
+//   halvaro-einstellungen --ordner DIR [--neuer-schluessel] --benutzer U
+//       --passwort-datei FILE --host H --port P --datenbank DB [--protokoll TCP]
+//
+// The password is read from a file (or "-" for standard input), never from
+// the command line, where other users could see it.
+#include "EinstellungenSchreiber.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Schreibt Einstellungen.ini und Schluessel.ini."));
+    p.addHelpOption();
+    p.addOption({QStringLiteral("ordner"), QStringLiteral("Zielordner"), QStringLiteral("ordner")});
+    p.addOption({QStringLiteral("neuer-schluessel"), QStringLiteral("Neue Schluessel.ini mit Zufallswerten")});
+    p.addOption({QStringLiteral("benutzer"), QStringLiteral("Datenbankbenutzer"), QStringLiteral("name")});
+    p.addOption({QStringLiteral("passwort-datei"), QStringLiteral("Datei mit dem Passwort, - fuer stdin"), QStringLiteral("datei")});
+    p.addOption({QStringLiteral("host"), QStringLiteral("Server"), QStringLiteral("host")});
+    p.addOption({QStringLiteral("port"), QStringLiteral("Port"), QStringLiteral("port")});
+    p.addOption({QStringLiteral("datenbank"), QStringLiteral("Datenbankname"), QStringLiteral("name")});
+    p.addOption({QStringLiteral("protokoll"), QStringLiteral("Protokoll"), QStringLiteral("name"), QStringLiteral("TCP")});
+    p.process(app);
+
+    QTextStream err(stderr);
+    if (!p.isSet(QStringLiteral("ordner"))) {
+        err << "--ordner fehlt\n";
+        return 2;
+    }
+    QString ordner = p.value(QStringLiteral("ordner"));
+    if (!ordner.endsWith(QLatin1Char('/')))
+        ordner += QLatin1Char('/');
+
+    Schluesselwerte werte;
+    if (p.isSet(QStringLiteral("neuer-schluessel"))) {
+        werte = EinstellungenSchreiber::neueSchluesselwerte();
+        if (!EinstellungenSchreiber::schreibeSchluesselDatei(ordner + QStringLiteral("Schluessel.ini"), werte)) {
+            err << "Schluessel.ini konnte nicht geschrieben werden\n";
+            return 1;
+        }
+    } else if (!LeseSchluesselDatei(ordner, werte)) {
+        err << "Schluessel.ini fehlt oder ist ungueltig (--neuer-schluessel erzeugt eine)\n";
+        return 1;
+    }
+
+    for (const char* pflicht : {"benutzer", "passwort-datei", "host", "port", "datenbank"})
+        if (!p.isSet(QLatin1String(pflicht))) {
+            err << "--" << pflicht << " fehlt\n";
+            return 2;
+        }
+
+    QString passwort;
+    const QString quelle = p.value(QStringLiteral("passwort-datei"));
+    QFile f;
+    const bool offen = quelle == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly)
+                                                    : (f.setFileName(quelle), f.open(QIODevice::ReadOnly));
+    if (!offen) {
+        err << "Passwortdatei nicht lesbar\n";
+        return 1;
+    }
+    passwort = QString::fromUtf8(f.readAll());
+    while (passwort.endsWith(QLatin1Char('\n')) || passwort.endsWith(QLatin1Char('\r')))
+        passwort.chop(1);
+
+    EinstellungenSchreiber::Verbindung v;
+    v.benutzer = p.value(QStringLiteral("benutzer"));
+    v.passwort = passwort;
+    v.host = p.value(QStringLiteral("host"));
+    v.port = p.value(QStringLiteral("port")).toInt();
+    v.datenbank = p.value(QStringLiteral("datenbank"));
+    v.protokoll = p.value(QStringLiteral("protokoll"));
+    if (!EinstellungenSchreiber::schreibeEinstellungen(ordner + QStringLiteral("Einstellungen.ini"), v, werte)) {
+        err << "Einstellungen.ini konnte nicht geschrieben werden\n";
+        return 1;
+    }
+    return 0;
+}
