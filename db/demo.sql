@@ -79,14 +79,14 @@ INSERT INTO PLZ (PLZ_ID, PLZ, ORT, BUNDESLAND, LAENDER_ID) VALUES
     (60, "3011", "Bern", "Bern", 3),
     (61, "4051", "Basel", "Basel-Stadt", 3);
 
--- Salutations (key 1, the empty first entry, comes with the schema)
+-- Salutations. Key 1, the empty first entry, comes with the schema.
 INSERT INTO VORGABEN_ANREDE (ANREDE_ID, ANREDE, INAKTIV, POSITION) VALUES
     (2, "Herr", "N", 2),
     (3, "Frau", "N", 3),
     (4, "Firma", "N", 4),
     (5, "Familie", "N", 5);
 
--- Titles (key 1, the empty first entry, comes with the schema)
+-- Titles. Key 1, the empty first entry, comes with the schema.
 INSERT INTO VORGABEN_TITEL (TITEL_ID, TITEL, INAKTIV, POSITION) VALUES
     (2, "Dr.", "N", 2),
     (3, "Prof.", "N", 3),
@@ -94,7 +94,7 @@ INSERT INTO VORGABEN_TITEL (TITEL_ID, TITEL, INAKTIV, POSITION) VALUES
     (5, "Dipl.-Ing.", "N", 5),
     (6, "Dipl.-Kfm.", "N", 6);
 
--- Departments, "Marketing" is marked deleted (key 1, the empty first entry, comes with the schema)
+-- Departments ("Marketing" is marked deleted). Key 1, the empty first entry, comes with the schema.
 INSERT INTO VORGABEN_ABTEILUNG (ABTEILUNG_ID, ABTEILUNG, INAKTIV, POSITION) VALUES
     (2, "Geschäftsleitung", "N", 2),
     (3, "Personal", "N", 3),
@@ -107,7 +107,7 @@ INSERT INTO VORGABEN_ABTEILUNG (ABTEILUNG_ID, ABTEILUNG, INAKTIV, POSITION) VALU
     (10, "Qualitätssicherung", "N", 10),
     (11, "Marketing", "J", 11);
 
--- Employment statuses (key 1, the empty first entry, comes with the schema)
+-- Employment statuses. Key 1, the empty first entry, comes with the schema.
 INSERT INTO VORGABEN_MA_ANG_STATUS (MA_ANG_STATUS_ID, MA_ANG_STATUS, INAKTIV, POSITION) VALUES
     (2, "Festangestellt", "N", 2),
     (3, "Teilzeit", "N", 3),
