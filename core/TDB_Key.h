@@ -26,8 +26,12 @@ public:
 
 private:
     QString LeseMasterKey(const QString& sModul, const QString& sKey1);
+    void OeffneLesen(const QString& sModul, const QString& sKey1);
 
     QString FTabellenname;
+    // Set while a default is being copied: the read that follows the copy
+    // must not copy again, or an unreadable copy would repeat forever.
+    bool FKopiert = false;
 };
 
 // The two queries every store object shares.
