@@ -63,8 +63,8 @@ QString Entschluesseln(const QString& hexText, quint16 schluessel, quint16 multi
     for (int k = 0; k < anzahl; ++k) {
         const auto c = static_cast<quint8>(bytes[k]);
         bytes[k] = static_cast<char>(c ^ (K >> 8));
-        // Advanced with the stored byte, in 16 bits.
-        K = static_cast<quint16>((c + K) * multiplikator + summand);
+        // Advanced with the stored byte; unsigned, since the product does not fit an int.
+        K = static_cast<quint16>((quint32(c) + K) * multiplikator + summand);
     }
     return cp1252::decode(bytes);
 }

@@ -22,6 +22,18 @@ const QString kMeldungBeschaedigt = QStringLiteral(
     "Die Datei Einstellungen.ini scheint beschädigt zu sein.\r\n"
     "Bitte verständigen Sie einen Administrator!\r\n\r\n"
     "Das Programm wird vorsorglich beendet.");
+const QString kMeldungVerbindung = QStringLiteral("Fehler beim verbinden mit der Datenbank!\r\n\r\n%1:%2");
+
+// The settings file keeps user, password and host scrambled; the driver's
+// text quotes them ("Access denied for user 'x'", "Unknown server host 'y'"),
+// so they are masked before the text is shown.
+QString ohneZugangsdaten(QString text, std::initializer_list<QString> werte)
+{
+    for (const QString& w : werte)
+        if (!w.isEmpty())
+            text.replace(QLatin1Char('\'') + w + QLatin1Char('\''), QStringLiteral("'***'"));
+    return text;
+}
 
 }
 
@@ -89,21 +101,24 @@ bool TFDM::MitDB_Verbinden()
         ergebnis = Lese_Ini();
     if (!Ini_gelesen)
         return ergebnis;
+    const QString benutzer = Entschluesseln(Server_User, m_schluessel);
+    const QString passwort = Entschluesseln(Server_Passwort, m_schluessel);
+    const QString host = Entschluesseln(Server_Hostname, m_schluessel);
     try {
         MyCon->setDatabase(asciiUpper(Server_DB));
         MyCon->setPort(Server_Port);
-        MyCon->setUsername(Entschluesseln(Server_User, m_schluessel));
-        MyCon->setPassword(Entschluesseln(Server_Passwort, m_schluessel));
-        MyCon->setServer(Entschluesseln(Server_Hostname, m_schluessel));
+        MyCon->setUsername(benutzer);
+        MyCon->setPassword(passwort);
+        MyCon->setServer(host);
         MyCon->verbinden();
         ergebnis = true;
     } catch (const Fehler& e) {
-        Meldungen::ShowMessage(QStringLiteral("Fehler beim verbinden mit der Datenbank!\r\n\r\n%1:%2")
-                                   .arg(e.klassenName(), e.text()));
+        const QString text = ohneZugangsdaten(e.text(), {benutzer, passwort, host});
+        Meldungen::ShowMessage(kMeldungVerbindung.arg(e.klassenName(), text));
         ergebnis = false;
     } catch (const std::exception& e) {
-        Meldungen::ShowMessage(QStringLiteral("Fehler beim verbinden mit der Datenbank!\r\n\r\nFehler:%1")
-                                   .arg(QString::fromLocal8Bit(e.what())));
+        const QString text = ohneZugangsdaten(QString::fromLocal8Bit(e.what()), {benutzer, passwort, host});
+        Meldungen::ShowMessage(kMeldungVerbindung.arg(QStringLiteral("Fehler"), text));
         ergebnis = false;
     }
     return ergebnis;

@@ -1,15 +1,47 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QTranslator>
 
-#include "TFDM.h"
+#include "Fehleranzeige.h"
+#include "Instanzen.h"
+#include "TFMain.h"
+
+namespace {
+
+// The last line of defence: an error that a handler let through is shown
+// here instead of unwinding through the event loop.
+class HalvaroApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* empfaenger, QEvent* ereignis) override
+    {
+        bool ergebnis = false;
+        Fehleranzeige::fehlerAbfangen([&] { ergebnis = QApplication::notify(empfaenger, ereignis); });
+        return ergebnis;
+    }
+};
+
+}
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    HalvaroApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Halvaro"));
-    FDM = new TFDM(&app);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("FMain"));
-    w.showMaximized();
-    return app.exec();
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtDeutsch);
+    // A message box closed before the main window shows must not end the
+    // program; closing the main window does.
+    app.setQuitOnLastWindowClosed(false);
+
+    ErzeugeInstanzen();
+    // Queued: the main window may close during its first showing, before
+    // the event loop runs.
+    QObject::connect(qobject_cast<TFMain*>(FMain.data()), &TFMain::geschlossen, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    FMain->showMaximized();
+    const int ergebnis = app.exec();
+    delete FMain.data();
+    return ergebnis;
 }

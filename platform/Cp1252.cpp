@@ -6,15 +6,18 @@ const char16_t kHigh[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0};
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char toByte(uint cp)
 {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<char>(cp);
-    for (int i = 0; i < 32; ++i)
-        if (kHigh[i] != 0 && kHigh[i] == cp)
+    for (int i = 0; i < 32; ++i) {
+        // The five undefined bytes decode to the C1 control of the same value
+        // and must come back as that byte.
+        if (kHigh[i] == cp || (kHigh[i] == 0 && cp == 0x80u + i))
             return static_cast<char>(0x80 + i);
+    }
     return '?';
 }
 }

@@ -261,11 +261,15 @@ void DbAbfrage::first()
     meldeZeile();
 }
 
+// A step clears both ends first and sets the one it runs into, so after
+// next() on the last row eof() holds and bof() does not, and the other way round.
 void DbAbfrage::next()
 {
+    if (m_eof)
+        return;
+    m_bof = false;
     if (m_pos + 1 < m_zeilen.size()) {
         ++m_pos;
-        m_bof = false;
         meldeZeile();
     } else {
         m_eof = true;
@@ -274,9 +278,11 @@ void DbAbfrage::next()
 
 void DbAbfrage::prior()
 {
+    if (m_bof)
+        return;
+    m_eof = false;
     if (m_pos > 0) {
         --m_pos;
-        m_eof = false;
         meldeZeile();
     } else {
         m_bof = true;

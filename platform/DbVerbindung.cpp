@@ -33,7 +33,13 @@ DbVerbindung::~DbVerbindung()
 QSqlDatabase DbVerbindung::db() const { return QSqlDatabase::database(m_name, false); }
 
 void DbVerbindung::setServer(const QString& host) { db().setHostName(host); }
-void DbVerbindung::setPort(int port) { db().setPort(port); }
+void DbVerbindung::setPort(int port)
+{
+    // The driver would take such a port as "the default port" or cut it to
+    // 16 bits, and so reach a server nobody configured.
+    m_portUngueltig = port < 1 || port > 65535;
+    db().setPort(port);
+}
 void DbVerbindung::setUsername(const QString& user) { db().setUserName(user); }
 void DbVerbindung::setPassword(const QString& password) { db().setPassword(password); }
 void DbVerbindung::setDatabase(const QString& database) { db().setDatabaseName(database); }
@@ -46,6 +52,8 @@ void DbVerbindung::verbinden()
         throw DatenbankFehler(QStringLiteral("Der Datenbanktreiber QMYSQL ist nicht geladen."));
     if (d.isOpen())
         return;
+    if (m_portUngueltig)
+        throw DatenbankFehler(QStringLiteral("Ungültiger Port: %1").arg(d.port()));
     d.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=0"));
     if (!d.open())
         throw DatenbankFehler(sqlFehlertext(d.lastError()));
@@ -108,6 +116,7 @@ Transaktion::~Transaktion()
 
 void Transaktion::bestaetigen()
 {
-    m_offen = false;
+    // A failed commit leaves the guard open, so the destructor still rolls back.
     m_verbindung.commit();
+    m_offen = false;
 }

@@ -36,6 +36,7 @@ public:
 private:
     QString m_name;
     bool m_inTransaktion = false;
+    bool m_portUngueltig = false;
 };
 
 // Runs a block of statements as one transaction: rolled back unless

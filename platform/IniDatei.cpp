@@ -43,7 +43,12 @@ void IniDatei::lies(const QByteArray& inhalt)
         const int gleich = t.indexOf(QLatin1Char('='));
         if (gleich < 0)
             continue;
-        m_eintraege.append({abschnitt, asciiUpper(t.left(gleich).trimmed()), t.mid(gleich + 1).trimmed()});
+        QString wert = t.mid(gleich + 1).trimmed();
+        // Windows drops one pair of quotes around a value.
+        if (wert.size() >= 2 && (wert.front() == QLatin1Char('"') || wert.front() == QLatin1Char('\''))
+            && wert.back() == wert.front())
+            wert = wert.mid(1, wert.size() - 2);
+        m_eintraege.append({abschnitt, asciiUpper(t.left(gleich).trimmed()), wert});
     }
 }
 

@@ -5,9 +5,10 @@
 
 // Reads an INI file the way Windows profile files are read: section and key
 // names without regard to case, the first match wins, blanks around names
-// and values trimmed, lines starting with ";" are comments, CR LF or LF, and
-// the bytes are Windows-1252. A key that is present with an empty value
-// gives the empty text; a missing key (or file) gives the default.
+// and values trimmed, one pair of quotes around a value dropped, lines
+// starting with ";" are comments, CR LF or LF, and the bytes are
+// Windows-1252. A key that is present with an empty value gives the empty
+// text; a missing key (or file) gives the default.
 class IniDatei {
 public:
     explicit IniDatei(const QString& pfad);

@@ -18,7 +18,7 @@ QString Verschluesseln(const QString& klartext, const Schluesselwerte& werte)
         const auto p = static_cast<quint8>(ch);
         const auto c = static_cast<quint8>(p ^ (K >> 8));
         hex += QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
-        K = static_cast<quint16>((c + K) * werte.multiplikator + werte.summand);
+        K = static_cast<quint16>((quint32(c) + K) * werte.multiplikator + werte.summand);
     }
     return hex;
 }

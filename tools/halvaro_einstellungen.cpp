@@ -5,6 +5,7 @@
 //
 // The password is read from a file (or "-" for standard input), never from
 // the command line, where other users could see it.
+#include "Cp1252.h"
 #include "EinstellungenSchreiber.h"
 
 #include <QCommandLineParser>
@@ -74,9 +75,30 @@ int main(int argc, char** argv)
     v.benutzer = p.value(QStringLiteral("benutzer"));
     v.passwort = passwort;
     v.host = p.value(QStringLiteral("host"));
-    v.port = p.value(QStringLiteral("port")).toInt();
+    bool portOk = false;
+    v.port = p.value(QStringLiteral("port")).toInt(&portOk);
+    if (!portOk || v.port < 1 || v.port > 65535) {
+        err << "--port muss eine Zahl von 1 bis 65535 sein\n";
+        return 2;
+    }
     v.datenbank = p.value(QStringLiteral("datenbank"));
     v.protokoll = p.value(QStringLiteral("protokoll"));
+    // The file holds Windows-1252 bytes: a character outside it would be
+    // written as "?" and the program would use a different value. The plain
+    // entries are also read back trimmed, one per line.
+    const auto darstellbar = [](const QString& t) { return cp1252::decode(cp1252::encode(t)) == t; };
+    const auto einzeilig = [](const QString& t) {
+        return t == t.trimmed() && !t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'));
+    };
+    if (!darstellbar(v.benutzer) || !darstellbar(v.passwort) || !darstellbar(v.host)
+        || !darstellbar(v.datenbank) || !darstellbar(v.protokoll)) {
+        err << "Ein Wert enthaelt Zeichen ausserhalb von Windows-1252\n";
+        return 2;
+    }
+    if (!einzeilig(v.datenbank) || !einzeilig(v.protokoll)) {
+        err << "--datenbank und --protokoll duerfen keine Zeilenumbrueche und keine Leerzeichen am Rand haben\n";
+        return 2;
+    }
     if (!EinstellungenSchreiber::schreibeEinstellungen(ordner + QStringLiteral("Einstellungen.ini"), v, werte)) {
         err << "Einstellungen.ini konnte nicht geschrieben werden\n";
         return 1;

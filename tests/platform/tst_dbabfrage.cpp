@@ -42,7 +42,7 @@ private slots:
     void doppelpunktInLiteralIstKeinParameter()
     {
         DbAbfrage q(FDM->MyCon);
-        q.setSQL(QStringLiteral("Select \":nein\" as A, ':auch' as B, `x` as C, :ja as D"));
+        q.setSQL(QStringLiteral("Select \":nein\" as A, ':auch' as B, 1 as `:kein`, :ja as D"));
         QCOMPARE(q.parameterNamen(), QStringList{"JA"});
         q.setText(QStringLiteral("ja"), QStringLiteral("1"));
         q.open();
@@ -69,6 +69,96 @@ private slots:
             QVERIFY2(e.text().contains(QStringLiteral("GIBTESNICHT")), qPrintable(e.text()));
         }
         QVERIFY(!q.isOpen());
+    }
+
+    // A statement that fails after a good one leaves no rows of the old one behind.
+    void fehlgeschlagenesOpenLaesstAbfrageGeschlossen()
+    {
+        TestDatenbank::ausfuehren(QStringLiteral("Insert Into T1 Set NAME = \"alt\""));
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Select NAME from T1"));
+        q.open();
+        QCOMPARE(q.recordCount(), 1);
+        QSignalSpy daten(&q, &DbAbfrage::datenGeaendert);
+        q.setSQL(QStringLiteral("Select NAME from GIBTESNICHT"));
+        QVERIFY_THROWS_EXCEPTION(DatenbankFehler, q.open());
+        QVERIFY(!q.isOpen());
+        QCOMPARE(q.recordCount(), 0);
+        QCOMPARE(q.recNo(), 0);
+        QVERIFY(q.eof());
+        QVERIFY(q.bof());
+        QVERIFY(!q.hatFeld(QStringLiteral("NAME")));
+        QVERIFY(daten.count() >= 1);
+    }
+
+    // While controls are off no signal goes out; switching them on reports
+    // what was missed once.
+    void steuerelementeAusUndAn()
+    {
+        for (int i = 1; i <= 3; ++i)
+            TestDatenbank::ausfuehren(QStringLiteral("Insert Into T1 Set NAME = \"n%1\", ZAHL = %1").arg(i));
+        DbAbfrage q(FDM->MyCon);
+        QSignalSpy daten(&q, &DbAbfrage::datenGeaendert);
+        QSignalSpy zeile(&q, &DbAbfrage::zeileGeaendert);
+        q.setSQL(QStringLiteral("Select * from T1 order by ZAHL"));
+
+        q.disableControls();
+        q.disableControls();
+        QVERIFY(q.controlsDisabled());
+        q.open();
+        q.next();
+        q.last();
+        QCOMPARE(daten.count(), 0);
+        QCOMPARE(zeile.count(), 0);
+        q.enableControls();
+        QVERIFY(q.controlsDisabled());
+        QCOMPARE(daten.count(), 0);
+        q.enableControls();
+        QVERIFY(!q.controlsDisabled());
+        QCOMPARE(daten.count(), 1);
+        QCOMPARE(zeile.count(), 1);
+        QCOMPARE(q.recNo(), 3);
+
+        // Only a moved row: no data signal.
+        q.disableControls();
+        q.first();
+        q.enableControls();
+        QCOMPARE(daten.count(), 1);
+        QCOMPARE(zeile.count(), 2);
+
+        // Nothing missed: nothing reported.
+        q.disableControls();
+        q.enableControls();
+        QCOMPARE(daten.count(), 1);
+        QCOMPARE(zeile.count(), 2);
+
+        // Controls on: every move is reported as it happens.
+        q.next();
+        QCOMPARE(zeile.count(), 3);
+        QCOMPARE(daten.count(), 1);
+    }
+
+    // The ends of the data: a step sets the end it runs into and clears the other.
+    void endenDerDaten()
+    {
+        TestDatenbank::ausfuehren(QStringLiteral("Insert Into T1 Set NAME = \"eins\""));
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Select * from T1"));
+        q.open();
+        QVERIFY(q.bof() && !q.eof());
+        q.next();
+        QVERIFY(!q.bof() && q.eof());
+        QCOMPARE(q.feldText(QStringLiteral("NAME")), QStringLiteral("eins"));
+        q.prior();
+        QVERIFY(q.bof() && !q.eof());
+
+        q.setSQL(QStringLiteral("Select * from T1 where 1 = 0"));
+        q.open();
+        QVERIFY(q.bof() && q.eof());
+        q.next();
+        q.prior();
+        QVERIFY(q.bof() && q.eof());
+        QCOMPARE(q.recNo(), 0);
     }
 
     void strengerModusLehntZuLangeWerteAb()

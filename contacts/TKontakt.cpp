@@ -1,0 +1,904 @@
+#include "TKontakt.h"
+
+#include "DbAbfrage.h"
+#include "DbVerbindung.h"
+#include "Fehleranzeige.h"
+#include "Meldungen.h"
+#include "TDB_Key.h"
+#include "TFKurzmeldung.h"
+#include "Textwerkzeuge.h"
+#include "TfdmKontakt.h"
+#include "ToolHashMD5.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kDebitor = QStringLiteral("Debitor");
+const QString kKreditor = QStringLiteral("Kreditor");
+const QString kMitarbeiter = QStringLiteral("Mitarbeiter");
+
+QString jn(bool flag) { return flag ? QStringLiteral("J") : QStringLiteral("N"); }
+
+// The hourglass while a search runs; only where there is a screen cursor.
+class Sanduhr {
+public:
+    Sanduhr()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_an = true;
+        }
+    }
+    ~Sanduhr()
+    {
+        if (m_an)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+
+private:
+    bool m_an = false;
+};
+
+// Bound views of the result stay still while it is rebuilt.
+class AnzeigeSperre {
+public:
+    explicit AnzeigeSperre(DbAbfrage& q) : m_q(q) { m_q.disableControls(); }
+    ~AnzeigeSperre() { m_q.enableControls(); }
+    AnzeigeSperre(const AnzeigeSperre&) = delete;
+    AnzeigeSperre& operator=(const AnzeigeSperre&) = delete;
+
+private:
+    DbAbfrage& m_q;
+};
+
+TfdmKontakt& datenmodul()
+{
+    if (!fdmKontakt)
+        throw Fehler(QStringLiteral("Das Datenmodul fdmKontakt ist nicht angelegt."));
+    return *fdmKontakt;
+}
+
+DbVerbindung& verbindungVon(DbAbfrage& q)
+{
+    if (!q.verbindung())
+        throw DatenbankFehler(QStringLiteral("Keine Verbindung zugewiesen"));
+    return *q.verbindung();
+}
+
+// The key the server gave the row just inserted on this connection.
+QString letzterSchluessel(DbAbfrage& q)
+{
+    q.setSQL(QStringLiteral("Select LAST_INSERT_ID()"));
+    q.open();
+    return q.recordCount() > 0 ? DbAbfrage::alsText(q.wertAn(0, 0)) : QString();
+}
+
+// An update keyed by an empty text would match no row and still look like
+// a success.
+void schluesselPruefen(const QString& wert, const QString& spalte)
+{
+    if (wert.trimmed().isEmpty())
+        throw Fehler(QStringLiteral("Kein Schlüssel in %1: es gibt keinen Datensatz, der geändert werden könnte.")
+                         .arg(spalte));
+}
+
+// k + s - 1 in 32-bit arithmetic, as the numbers were always made.
+qint32 nummerAusSchluessel(qint32 k, qint32 s)
+{
+    return static_cast<qint32>(static_cast<quint32>(k) + static_cast<quint32>(s) - 1u);
+}
+
+QString heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
+qint32 ganzzahlOder(const QString& text, qint32 vorgabe)
+{
+    qint32 wert = 0;
+    return textZuInt(text, wert) ? wert : vorgabe;
+}
+
+void notiz(const QString& titel)
+{
+    if (FKurzmeldung)
+        FKurzmeldung->Start(titel, QString());
+}
+
+QString fehlerText(const QString& klasse, const QString& text)
+{
+    return QStringLiteral("Fehler beim speichern der Daten...\r\n\r\n") + klasse + QLatin1Char(':') + text;
+}
+
+// ---------------------------------------------------------------------------
+// The search
+// ---------------------------------------------------------------------------
+
+struct Suchspalte {
+    const char* name;   // DBIndexfeld
+    const char* spalte; // qualified column
+    bool praefix;       // term followed by "%", else the term itself
+};
+
+const Suchspalte kSuchspalten[] = {
+    {"MITARBEITER_ID", "MITARBEITER.MITARBEITER_ID", false},
+    {"PERSONALNUMMER", "MITARBEITER.PERSONALNUMMER", true},
+    {"LOGINNAME", "MITARBEITER.LOGINNAME", true},
+    {"KONTAKTDATEN_ID", "KONTAKTDATEN.KONTAKTDATEN_ID", false},
+    {"DEBITOR_ID", "DEBITOREN.DEBITOR_ID", false},
+    {"DEBITORNR", "DEBITOREN.DEBITORNR", true},
+    {"KREDITOR_ID", "KREDITOREN.KREDITOR_ID", true},
+    {"KREDITOR_NR", "KREDITOREN.KREDITOR_NR", true},
+    {"FIRMA", "KONTAKTDATEN.FIRMA", true},
+    {"NACHNAME", "KONTAKTDATEN.NACHNAME", true},
+    {"VORNAME", "KONTAKTDATEN.VORNAME", true},
+    {"STRASSE1", "KONTAKTDATEN.STRASSE1", true},
+    {"STRASSE2", "KONTAKTDATEN.STRASSE2", true},
+    {"PLZ", "PLZ.PLZ", true},
+    {"ORT", "PLZ.ORT", true},
+};
+
+const Suchspalte* suchspalte(const QString& name)
+{
+    for (const Suchspalte& s : kSuchspalten)
+        if (name == QLatin1String(s.name))
+            return &s;
+    return nullptr;
+}
+
+// The tables of a kind: its own table and its key.
+struct Artinfo {
+    QString tabelle;
+    QString schluessel;
+};
+
+bool artinfo(const QString& art, Artinfo& info)
+{
+    if (art == kDebitor)
+        info = {QStringLiteral("DEBITOREN"), QStringLiteral("DEBITOR_ID")};
+    else if (art == kMitarbeiter)
+        info = {QStringLiteral("MITARBEITER"), QStringLiteral("MITARBEITER_ID")};
+    else if (art == kKreditor)
+        info = {QStringLiteral("KREDITOREN"), QStringLiteral("KREDITOR_ID")};
+    else
+        return false;
+    return true;
+}
+
+using Spalten = QVector<QPair<QString, QStringList>>; // table, its columns
+
+QString spaltenliste(const Spalten& tabellen)
+{
+    QStringList s;
+    for (const auto& t : tabellen)
+        for (const QString& n : t.second)
+            s << t.first + QLatin1Char('.') + n;
+    return s.join(QStringLiteral(", "));
+}
+
+// The search result: the keys and what a list of the kind shows, nothing
+// more. A search runs at every key the user types and may list every
+// employee; the photos and the other columns stay on the server until a
+// contact is loaded.
+QString suchspalten(const QString& art)
+{
+    if (art == kDebitor)
+        return spaltenliste({{"DEBITOREN", {"DEBITOR_ID", "KONTAKTDATEN_ID", "DEBITORNR"}},
+                             {"KONTAKTDATEN", {"FIRMA", "NACHNAME"}}});
+    if (art == kKreditor)
+        return spaltenliste({{"KREDITOREN", {"KREDITOR_ID", "KONTAKTDATEN_ID", "KREDITOR_NR"}},
+                             {"KONTAKTDATEN", {"FIRMA", "NACHNAME"}}});
+    return spaltenliste({{"MITARBEITER", {"MITARBEITER_ID", "KONTAKTDATEN_ID", "PERSONALNUMMER", "LOGINNAME"}},
+                         {"KONTAKTDATEN", {"NACHNAME"}}});
+}
+
+// What LadeDaten reads: the kind table, KONTAKTDATEN and the lookup texts.
+// Where two tables share a name, the kind table's column (and
+// KONTAKTDATEN.ABTEILUNG) is the one selected. The photo is not among them.
+QString ladespalten(const QString& art)
+{
+    Spalten s;
+    if (art == kDebitor)
+        s << qMakePair(QStringLiteral("DEBITOREN"),
+                       QStringList{"DEBITOR_ID", "KONTAKTDATEN_ID", "DEBITOR_SEIT", "INAKTIV", "DEBITORNR",
+                                   "DEBITORNR_RE", "DEBITORNR_WE", "DEBITOR_SHOP_ID", "DEBITOREN_GRUPPE_ID",
+                                   "SKONTO_TAGE", "SKONTO_PROZENT", "ZAHLUNGSZIEL", "KREDITLIMIT", "RABATT_PROZENT",
+                                   "WERBESTUFE", "PORTOFREI", "MAHNSPERRE", "LIEFERSPERRE", "RECHNUNGSSPERRE",
+                                   "SAMMELRECHNUNG", "ABRECHNUNG_SAP", "ABRECHNUNG_BH", "WERBUNG_BRIEF",
+                                   "WERBUNG_EMAIL", "KURSPROGRAMM", "ANMERKUNGEN"});
+    else if (art == kKreditor)
+        s << qMakePair(QStringLiteral("KREDITOREN"),
+                       QStringList{"KREDITOR_ID", "KONTAKTDATEN_ID", "INAKTIV", "KREDITOR_NR", "KUNDEN_NR",
+                                   "KREDITOR_ART_PF", "USTID", "UVP_BINDUNG", "SKONTO_TAGE", "SKONTO_PROZENT",
+                                   "ZAHLUNGSZIEL", "KREDITLIMIT", "RABATT_PROZENT", "ANMERKUNGEN"});
+    else
+        s << qMakePair(QStringLiteral("MITARBEITER"),
+                       QStringList{"MITARBEITER_ID", "KONTAKTDATEN_ID", "PERSONALNUMMER", "LOGINNAME", "PASSWORT",
+                                   "GESPERRT", "BENUTZERGRUPPE_ID", "ABTEILUNG_ID", "MA_ANG_STATUS_ID",
+                                   "DATUM_ESD_MESSUNG", "ANMERKUNGEN", "INAKTIV"});
+    s << qMakePair(QStringLiteral("KONTAKTDATEN"),
+                   QStringList{"ANREDE_ID", "TITEL_ID", "GESCHLECHT_ID", "FIRMA", "FIRMA_ZUSATZ", "VORNAME",
+                               "NACHNAME", "ABTEILUNG", "STRASSE1", "STRASSE2", "POSTFACH", "PLZ_ID", "TEL_P",
+                               "FAX_P", "EMAIL_P", "TEL_G1", "TEL_G2", "FAX_G", "EMAIL_G", "HANDY", "INTERNET",
+                               "GEBURTSTAG", "ZIVILSTAND_ID", "KONTOINHABER1", "KONTO1", "BANK1", "BLZ1", "IBAN1",
+                               "SWIFT1", "KONTOINHABER2", "KONTO2", "BANK2", "BLZ2", "IBAN2", "SWIFT2",
+                               "MITARBEITER", "DEBITOR", "KREDITOR", "WEBKONTAKT"})
+      << qMakePair(QStringLiteral("PLZ"), QStringList{"PLZ", "ORT"})
+      << qMakePair(QStringLiteral("LAENDER"), QStringList{"LAND"})
+      << qMakePair(QStringLiteral("VORGABEN_ANREDE"), QStringList{"ANREDE"});
+    return spaltenliste(s);
+}
+
+// A whole key written the way the server writes it ("5", never "05" or
+// "+5"): matching it exactly as a pattern is the same as comparing the
+// number, and the number can use the key's index.
+bool istSchluesselzahl(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^(0|[1-9][0-9]{0,17})$"));
+    return muster.match(text).hasMatch();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TgsKontakt
+// ---------------------------------------------------------------------------
+
+void TgsKontakt::Init(const QString& sKontaktart)
+{
+    NeuerDatensatz = false;
+    KontaktArt = sKontaktart;
+
+    Kontaktdaten_ID.clear();
+    Firma.clear();
+    Firma_Zusatz.clear();
+    Geschlecht_ID.clear();
+    Anrede_ID.clear();
+    Anrede.clear();
+    Titel_ID.clear();
+    Nachname.clear();
+    Vorname.clear();
+    Strasse1.clear();
+    Strasse2.clear();
+    Postfach.clear();
+    PLZ_ID.clear();
+    PLZ.clear();
+    Ort.clear();
+    Land.clear();
+    Tel_P.clear();
+    Handy.clear();
+    Tel_G1.clear();
+    Tel_G2.clear();
+    Fax_P.clear();
+    Fax_G.clear();
+    Email_P.clear();
+    Email_G.clear();
+    Internet.clear();
+    Geburtstag.clear();
+    Zivilstand_ID.clear();
+    Zivilstand.clear();
+    Kontoinhaber1.clear();
+    Konto1.clear();
+    BLZ1.clear();
+    Bank1.clear();
+    Iban1.clear();
+    Swift1.clear();
+    Kontoinhaber2.clear();
+    Konto2.clear();
+    BLZ2.clear();
+    Bank2.clear();
+    Iban2.clear();
+    Swift2.clear();
+    Mitarbeiter = false;
+    Debitor = false;
+    Kreditor = false;
+    Webkontakt = false;
+    Geloescht = false;
+    Mitarbeiter_ID.clear();
+    Abteilung_ID.clear();
+    Gesperrt.clear();
+    Passwort.clear();
+    Benutzergruppe_ID.clear();
+    Anmerkungen.clear();
+    MA_ANG_Status_ID.clear();
+    Loginname.clear();
+    Foto = KontaktFoto();
+    Personalnummer.clear();
+    Debitor_ID.clear();
+    Abteilung.clear();
+    Debitor_seit.clear();
+
+    Debitor_Shop_ID = QStringLiteral("1");
+    DebitorNr = QStringLiteral("1");
+    DebitorNr_WE = QStringLiteral("1");
+    DebitorNr_RE = QStringLiteral("1");
+    Skonto_Tage = QStringLiteral("10");
+    Skonto_Prozent = QStringLiteral("0");
+    Kreditlimit = QStringLiteral("0");
+    Rabatt_Prozent = QStringLiteral("0");
+    Werbestufe = QStringLiteral("0");
+    Debitoren_Gruppe_ID = QStringLiteral("0");
+    Zahlungsziel = QStringLiteral("30");
+    Portofrei = false;
+    Mahnsperre = false;
+    Liefersperre = false;
+    Rechnungssperre = false;
+    Sammelrechnung = false;
+    Abrechnung_SAP = false;
+    Werbung_Brief = false;
+    Werbung_Email = false;
+    Kursprogramm = false;
+    Abrechnung_BH = true;
+
+    if (KontaktArt != kDebitor && KontaktArt != kMitarbeiter && KontaktArt != kKreditor)
+        Meldungen::ShowMessage(QStringLiteral("Das Objekt TKontakt wurde fehlerhaft initialisiert.\r\n"
+                                              "Erlaubte Übergabeparameter sind: \r\n"
+                                              "- Debitor\r\n"
+                                              "- Kreditor\r\n"
+                                              "- Mitarbeiter"));
+}
+
+// ---------------------------------------------------------------------------
+// Search and load
+// ---------------------------------------------------------------------------
+
+bool TKontakt::Datenpruefung() { return true; }
+
+void TKontakt::SuchenInklGeloeschterDS(const QString& Suchbegriff, const QString& DBIndexfeld, bool SortUp)
+{
+    bGeloeschteDS = true;
+    Suchen(Suchbegriff, DBIndexfeld, SortUp);
+    bGeloeschteDS = false;
+}
+
+void TKontakt::Suchen(const QString& Suchbegriff, const QString& DBIndexfeld, bool SortUp)
+{
+    if (!fdmKontakt)
+        return;
+    DbAbfrage& q = *fdmKontakt->quKontakt;
+    q.setSQL(QString());
+    fdmKontakt->ergebnisArt.clear();
+
+    Sanduhr sanduhr;
+    AnzeigeSperre sperre(q);
+    try {
+        Artinfo art;
+        if (!artinfo(KontaktArt, art))
+            return;
+        const QString& tabelle = art.tabelle;
+        // The column name goes into the SQL text as a sort column.
+        if (!istBezeichner(DBIndexfeld))
+            return;
+        const bool mitarbeiter = KontaktArt == kMitarbeiter;
+        const Suchspalte* such = suchspalte(DBIndexfeld);
+        const bool alsZahl = such && !such->praefix && istSchluesselzahl(Suchbegriff);
+
+        QString sql = QStringLiteral("Select ") + suchspalten(KontaktArt) + QStringLiteral("\nfrom ") + tabelle
+                      + QStringLiteral(", KONTAKTDATEN, PLZ, LAENDER, VORGABEN_ANREDE, VORGABEN_TITEL");
+        if (mitarbeiter)
+            sql += QStringLiteral(", VORGABEN_ABTEILUNG, VORGABEN_MA_ANG_STATUS");
+        sql += QStringLiteral("\nwhere ") + tabelle + QStringLiteral(".KONTAKTDATEN_ID = KONTAKTDATEN.KONTAKTDATEN_ID");
+        if (such)
+            sql += QStringLiteral("\n  and ") + QLatin1String(such->spalte)
+                   + (alsZahl ? QStringLiteral(" = :Suchbegriff") : QStringLiteral(" LIKE :Suchbegriff"));
+        sql += QStringLiteral("\n  and KONTAKTDATEN.PLZ_ID = PLZ.PLZ_ID"
+                              "\n  and KONTAKTDATEN.ANREDE_ID = VORGABEN_ANREDE.ANREDE_ID"
+                              "\n  and KONTAKTDATEN.TITEL_ID = VORGABEN_TITEL.TITEL_ID");
+        if (mitarbeiter)
+            sql += QStringLiteral("\n  and MITARBEITER.ABTEILUNG_ID = VORGABEN_ABTEILUNG.ABTEILUNG_ID"
+                                  "\n  and MITARBEITER.MA_ANG_STATUS_ID = VORGABEN_MA_ANG_STATUS.MA_ANG_STATUS_ID");
+        sql += QStringLiteral("\n  and KONTAKTDATEN.") + asciiUpper(KontaktArt) + QStringLiteral(" = \"J\"");
+        if (!bGeloeschteDS)
+            sql += QStringLiteral("\n  and ") + tabelle + QStringLiteral(".INAKTIV <> \"J\"");
+        sql += QStringLiteral("\n  and PLZ.LAENDER_ID = LAENDER.LAND_ID");
+
+        const QString richtung = SortUp ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+        sql += QStringLiteral("\norder by ");
+        if (DBIndexfeld == QLatin1String("NACHNAME")) {
+            sql += QStringLiteral("KONTAKTDATEN.NACHNAME") + richtung;
+        } else {
+            // Columns of the condition table are named with their table:
+            // KONTAKTDATEN_ID alone would be ambiguous.
+            sql += (such ? QString(QLatin1String(such->spalte)) : DBIndexfeld) + richtung
+                   + QStringLiteral(", KONTAKTDATEN.NACHNAME") + richtung;
+        }
+        sql += QStringLiteral(", KONTAKTDATEN.VORNAME") + richtung;
+
+        q.setSQL(sql);
+        if (such) {
+            if (alsZahl)
+                q.setWert(QStringLiteral("Suchbegriff"), QVariant(Suchbegriff.toLongLong()));
+            else
+                q.setText(QStringLiteral("Suchbegriff"),
+                          such->praefix ? Suchbegriff + QLatin1Char('%') : Suchbegriff);
+        }
+        q.open();
+        fdmKontakt->ergebnisArt = KontaktArt;
+    } catch (...) {
+        // A refused search reports nothing; the caller sees a closed, empty result.
+        q.close();
+    }
+}
+
+void TKontakt::LadeDaten()
+{
+    TfdmKontakt& dm = datenmodul();
+    const DbAbfrage& ergebnis = *dm.quKontakt;
+    if (ergebnis.recordCount() > 1) {
+        Meldungen::ShowMessage(QStringLiteral("Achtung!\r\n"
+                                              "TKontakt: Der eingebene Suchbegriff führte zu keinem eindeutigen Ergebnis.\r\n"
+                                              "\r\n"
+                                              "Entweder wurde kein Datensatz, oder aber gleich mehrere gefunden.\r\n"
+                                              "\r\n"
+                                              "Bitte versuchen Sie es erneut."));
+        return;
+    }
+    // The search result holds only keys and list columns: the row it found
+    // (or none) is read whole by its key. A closed result fails here, at its
+    // first column, before any property changes.
+    ergebnis.feldText(QStringLiteral("KONTAKTDATEN_ID"));
+    Artinfo art;
+    if (!artinfo(dm.ergebnisArt, art))
+        throw DatenbankFehler(QStringLiteral("Feld 'KONTAKTDATEN_ID' nicht gefunden"));
+    DbAbfrage q(&verbindungVon(*dm.quKontakt));
+    q.setSQL(QStringLiteral("Select ") + ladespalten(dm.ergebnisArt) + QStringLiteral("\nfrom ") + art.tabelle
+             + QStringLiteral("\n  left join KONTAKTDATEN on ") + art.tabelle
+             + QStringLiteral(".KONTAKTDATEN_ID = KONTAKTDATEN.KONTAKTDATEN_ID"
+                              "\n  left join PLZ on KONTAKTDATEN.PLZ_ID = PLZ.PLZ_ID"
+                              "\n  left join LAENDER on PLZ.LAENDER_ID = LAENDER.LAND_ID"
+                              "\n  left join VORGABEN_ANREDE on KONTAKTDATEN.ANREDE_ID = VORGABEN_ANREDE.ANREDE_ID"
+                              "\nwhere ")
+             + art.tabelle + QLatin1Char('.') + art.schluessel + QStringLiteral(" = :Schluessel"));
+    q.setZahl(QStringLiteral("Schluessel"), ergebnis.feldText(art.schluessel));
+    q.open();
+
+    const auto t = [&q](const char* feld) { return q.feldText(QLatin1String(feld)); };
+    const auto j = [&q](const char* feld) { return q.feldText(QLatin1String(feld)) == QLatin1String("J"); };
+
+    Kontaktdaten_ID = t("KONTAKTDATEN_ID");
+    Geschlecht_ID = t("GESCHLECHT_ID");
+    Anrede_ID = t("ANREDE_ID");
+    Anrede = t("ANREDE");
+    Titel_ID = t("TITEL_ID");
+    Firma = t("FIRMA");
+    Firma_Zusatz = t("FIRMA_ZUSATZ");
+    Vorname = t("VORNAME");
+    Nachname = t("NACHNAME");
+    Abteilung = t("ABTEILUNG");
+    Strasse1 = t("STRASSE1");
+    Strasse2 = t("STRASSE2");
+    Postfach = t("POSTFACH");
+    PLZ_ID = t("PLZ_ID");
+    PLZ = t("PLZ");
+    Ort = t("ORT");
+    Land = t("LAND");
+    Tel_P = t("TEL_P");
+    Tel_G1 = t("TEL_G1");
+    Tel_G2 = t("TEL_G2");
+    Fax_P = t("FAX_P");
+    Fax_G = t("FAX_G");
+    Handy = t("HANDY");
+    Email_P = t("EMAIL_P");
+    Email_G = t("EMAIL_G");
+    Internet = t("INTERNET");
+    Geburtstag = t("GEBURTSTAG");
+    // Every kind's save writes the marital status back, so every kind
+    // loads it: a debtor save must not wipe an employee's value.
+    Zivilstand_ID = t("ZIVILSTAND_ID");
+    Kontoinhaber1 = t("KONTOINHABER1");
+    Konto1 = t("KONTO1");
+    Bank1 = t("BANK1");
+    BLZ1 = t("BLZ1");
+    Iban1 = t("IBAN1");
+    Swift1 = t("SWIFT1");
+    Kontoinhaber2 = t("KONTOINHABER2");
+    Konto2 = t("KONTO2");
+    Bank2 = t("BANK2");
+    BLZ2 = t("BLZ2");
+    Iban2 = t("IBAN2");
+    Swift2 = t("SWIFT2");
+    Mitarbeiter = j("MITARBEITER");
+    Debitor = j("DEBITOR");
+    Kreditor = j("KREDITOR");
+    Webkontakt = j("WEBKONTAKT");
+    Geloescht = j("INAKTIV");
+
+    if (KontaktArt == kDebitor) {
+        Debitoren_Gruppe_ID = t("DEBITOREN_GRUPPE_ID");
+        Debitor_ID = t("DEBITOR_ID");
+        Debitor_Shop_ID = t("DEBITOR_SHOP_ID");
+        DebitorNr = t("DEBITORNR");
+        DebitorNr_WE = t("DEBITORNR_WE");
+        DebitorNr_RE = t("DEBITORNR_RE");
+        Debitor_seit = t("DEBITOR_SEIT");
+        Werbestufe = t("WERBESTUFE");
+        Werbung_Brief = j("WERBUNG_BRIEF");
+        Werbung_Email = j("WERBUNG_EMAIL");
+        Kursprogramm = j("KURSPROGRAMM");
+        Portofrei = j("PORTOFREI");
+        Mahnsperre = j("MAHNSPERRE");
+        Liefersperre = j("LIEFERSPERRE");
+        Rechnungssperre = j("RECHNUNGSSPERRE");
+        Sammelrechnung = j("SAMMELRECHNUNG");
+        Abrechnung_SAP = j("ABRECHNUNG_SAP");
+        Abrechnung_BH = j("ABRECHNUNG_BH");
+    }
+    if (KontaktArt == kDebitor || KontaktArt == kKreditor) {
+        Skonto_Tage = t("SKONTO_TAGE");
+        Skonto_Prozent = t("SKONTO_PROZENT");
+        Zahlungsziel = t("ZAHLUNGSZIEL");
+        Kreditlimit = t("KREDITLIMIT");
+        Rabatt_Prozent = t("RABATT_PROZENT");
+    }
+    if (KontaktArt == kKreditor) {
+        Kreditor_Art_PF = t("KREDITOR_ART_PF");
+        MWST_Nr = t("USTID");
+        UVP_Bindung = jn(j("UVP_BINDUNG"));
+        Kreditor_Nr = t("KREDITOR_NR");
+        Kreditor_ID = t("KREDITOR_ID");
+        Kunden_Nr = t("KUNDEN_NR");
+    }
+    if (KontaktArt == kMitarbeiter) {
+        Mitarbeiter_ID = t("MITARBEITER_ID");
+        Personalnummer = t("PERSONALNUMMER");
+        Loginname = t("LOGINNAME");
+        MA_ANG_Status_ID = t("MA_ANG_STATUS_ID");
+        Foto = KontaktFoto(Mitarbeiter_ID);
+        Passwort = t("PASSWORT");
+        Gesperrt = t("GESPERRT");
+        Benutzergruppe_ID = t("BENUTZERGRUPPE_ID");
+        Abteilung_ID = t("ABTEILUNG_ID");
+        SetDatum_ESD_Messung(t("DATUM_ESD_MESSUNG"));
+    }
+    Anmerkungen = t("ANMERKUNGEN");
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+// ---------------------------------------------------------------------------
+
+// What a save takes over from the database. A save that is rolled back
+// gives these back, so the record names no row that does not exist.
+struct TKontakt::Schluessel {
+    bool NeuerDatensatz;
+    QString Kontaktdaten_ID, Debitor_ID, DebitorNr, Kreditor_ID, Kreditor_Nr, Mitarbeiter_ID, Passwort;
+};
+
+TKontakt::Schluessel TKontakt::schluesselMerken() const
+{
+    return {NeuerDatensatz, Kontaktdaten_ID, Debitor_ID, DebitorNr, Kreditor_ID, Kreditor_Nr, Mitarbeiter_ID, Passwort};
+}
+
+void TKontakt::schluesselZuruecksetzen(const Schluessel& s)
+{
+    NeuerDatensatz = s.NeuerDatensatz;
+    Kontaktdaten_ID = s.Kontaktdaten_ID;
+    Debitor_ID = s.Debitor_ID;
+    DebitorNr = s.DebitorNr;
+    Kreditor_ID = s.Kreditor_ID;
+    Kreditor_Nr = s.Kreditor_Nr;
+    Mitarbeiter_ID = s.Mitarbeiter_ID;
+    Passwort = s.Passwort;
+}
+
+bool TKontakt::SpeichereDaten()
+{
+    const Schluessel vorher = schluesselMerken();
+    bool imKreditor = false;
+    bool artGeschrieben = false;
+    QString fehler;
+    try {
+        DbAbfrage& q = *datenmodul().quSpeichern;
+        Transaktion transaktion(verbindungVon(q));
+        Kontaktdaten_schreiben();
+        if (KontaktArt == kDebitor) {
+            Debitor_schreiben();
+            artGeschrieben = true;
+        }
+        if (KontaktArt == kKreditor) {
+            imKreditor = true;
+            Kreditor_schreiben();
+            imKreditor = false;
+            artGeschrieben = true;
+        }
+        if (KontaktArt == kMitarbeiter) {
+            Mitarbeiter_schreiben();
+            artGeschrieben = true;
+        }
+        transaktion.bestaetigen();
+    } catch (const Fehler& e) {
+        fehler = fehlerText(e.klassenName(), e.text());
+    } catch (const std::exception& e) {
+        fehler = fehlerText(QStringLiteral("Exception"), QString::fromLocal8Bit(e.what()));
+    }
+    if (!fehler.isNull()) {
+        // Rolled back by now: nothing of this save is in the database.
+        schluesselZuruecksetzen(vorher);
+        Meldungen::ShowMessage(imKreditor ? QStringLiteral("NICHT gespeichert") : fehler);
+        return false;
+    }
+    if (artGeschrieben)
+        NeuerDatensatz = false;
+    if (KontaktArt == kDebitor)
+        notiz(QStringLiteral("Gespeichert"));
+    else if (KontaktArt == kKreditor)
+        notiz(QStringLiteral("Gespeichert!"));
+    return true;
+}
+
+bool TKontakt::SpeichereDaten_Debitor()
+{
+    const Schluessel vorher = schluesselMerken();
+    try {
+        DbAbfrage& q = *datenmodul().quSpeichern;
+        Transaktion transaktion(verbindungVon(q));
+        Debitor_schreiben();
+        transaktion.bestaetigen();
+    } catch (...) {
+        // The debtor's save lets its failure through to the caller.
+        schluesselZuruecksetzen(vorher);
+        throw;
+    }
+    NeuerDatensatz = false;
+    notiz(QStringLiteral("Gespeichert"));
+    return true;
+}
+
+bool TKontakt::SpeichereDaten_Kreditor()
+{
+    const Schluessel vorher = schluesselMerken();
+    try {
+        DbAbfrage& q = *datenmodul().quSpeichern;
+        Transaktion transaktion(verbindungVon(q));
+        Kreditor_schreiben();
+        transaktion.bestaetigen();
+    } catch (const std::exception&) {
+        schluesselZuruecksetzen(vorher);
+        Meldungen::ShowMessage(QStringLiteral("NICHT gespeichert"));
+        return false;
+    }
+    NeuerDatensatz = false;
+    notiz(QStringLiteral("Gespeichert!"));
+    return true;
+}
+
+bool TKontakt::SpeichereDaten_Mitarbeiter()
+{
+    const Schluessel vorher = schluesselMerken();
+    try {
+        DbAbfrage& q = *datenmodul().quSpeichern;
+        Transaktion transaktion(verbindungVon(q));
+        Mitarbeiter_schreiben();
+        transaktion.bestaetigen();
+    } catch (const std::exception&) {
+        // The employee's callers show their own messages and notices.
+        schluesselZuruecksetzen(vorher);
+        return false;
+    }
+    NeuerDatensatz = false;
+    return true;
+}
+
+void TKontakt::Kontaktdaten_schreiben()
+{
+    DbAbfrage& q = *datenmodul().quSpeichern;
+    if (NeuerDatensatz) {
+        if (KontaktArt == kDebitor)
+            Debitor = true;
+        if (KontaktArt == kKreditor)
+            Kreditor = true;
+        if (KontaktArt == kMitarbeiter)
+            Mitarbeiter = true;
+        q.setSQL(QStringLiteral("Insert Into KONTAKTDATEN Set INAKTIV   = \"N\" "));
+        q.execute();
+        Kontaktdaten_ID = letzterSchluessel(q);
+    }
+    schluesselPruefen(Kontaktdaten_ID, QStringLiteral("KONTAKTDATEN_ID"));
+
+    q.setSQL(QStringLiteral(
+        "Update KONTAKTDATEN Set ANREDE_ID     = :Anrede_ID, TITEL_ID      = :Titel_ID,  "
+        "GESCHLECHT_ID = :Geschlecht_ID,    FIRMA         = :Firma,         FIRMA_ZUSATZ  = :Firma_Zusatz,  "
+        "VORNAME       = :Vorname,  NACHNAME      = :Nachname, ABTEILUNG     = :Abteilung,   "
+        "STRASSE1      = :Strasse1, STRASSE2      = :Strasse2, POSTFACH      = :Postfach, "
+        "PLZ_ID        = :PLZ_ID,   TEL_P         = :Tel_P,    FAX_P         = :Fax_P,    "
+        "TEL_G1        = :Tel_G1,   TEL_G2        = :Tel_G2,   FAX_G         = :Fax_G,    "
+        "HANDY         = :Handy,    EMAIL_P       = :Email_P,  EMAIL_G       = :Email_G,  "
+        "INTERNET      = :Internet, GEBURTSTAG    = :Geburtstag,    ZIVILSTAND_ID = :Zivilstand_ID, "
+        "KONTOINHABER1 = :Kontoinhaber1, KONTO1        = :Konto1,        BANK1         = :Bank1,         "
+        "BLZ1          = :BLZ1,          IBAN1         = :Iban1,         SWIFT1        = :Swift1,        "
+        "KONTOINHABER2 = :Kontoinhaber2, KONTO2        = :Konto2,        BANK2         = :Bank2,         "
+        "BLZ2          = :BLZ2,          IBAN2         = :Iban2,         SWIFT2        = :Swift2,        "
+        "MITARBEITER   = :Mitarbeiter, DEBITOR       = :Debitor,     KREDITOR      = :Kreditor,    "
+        "WEBKONTAKT    = :Webkontakt   WHERE KONTAKTDATEN_ID = :Kontaktdaten_ID"));
+
+    // Each default is stored in the record just before its own value is bound.
+    if (Anrede_ID.isEmpty())
+        Anrede_ID = QStringLiteral("1");
+    q.setZahl(QStringLiteral("ANREDE_ID"), Anrede_ID);
+    if (Titel_ID.isEmpty())
+        Titel_ID = QStringLiteral("1");
+    q.setZahl(QStringLiteral("TITEL_ID"), Titel_ID);
+    if (Geschlecht_ID.isEmpty())
+        Geschlecht_ID = QStringLiteral("1");
+    q.setZahl(QStringLiteral("GESCHLECHT_ID"), Geschlecht_ID);
+    q.setText(QStringLiteral("FIRMA"), Firma);
+    q.setText(QStringLiteral("FIRMA_ZUSATZ"), Firma_Zusatz);
+    q.setText(QStringLiteral("VORNAME"), Vorname);
+    q.setText(QStringLiteral("NACHNAME"), Nachname);
+    q.setText(QStringLiteral("ABTEILUNG"), Abteilung);
+    q.setText(QStringLiteral("STRASSE1"), Strasse1);
+    q.setText(QStringLiteral("STRASSE2"), Strasse2);
+    q.setText(QStringLiteral("POSTFACH"), Postfach);
+    q.setZahl(QStringLiteral("PLZ_ID"), PLZ_ID);
+    q.setText(QStringLiteral("TEL_P"), Tel_P);
+    q.setText(QStringLiteral("FAX_P"), Fax_P);
+    q.setText(QStringLiteral("TEL_G1"), Tel_G1);
+    q.setText(QStringLiteral("TEL_G2"), Tel_G2);
+    q.setText(QStringLiteral("FAX_G"), Fax_G);
+    q.setText(QStringLiteral("HANDY"), Handy);
+    q.setText(QStringLiteral("EMAIL_P"), Email_P);
+    q.setText(QStringLiteral("EMAIL_G"), Email_G);
+    q.setText(QStringLiteral("INTERNET"), Internet);
+    if (Geburtstag.isEmpty())
+        Geburtstag = QStringLiteral("01.01.1000");
+    q.setDatum(QStringLiteral("GEBURTSTAG"), Geburtstag);
+    q.setZahl(QStringLiteral("ZIVILSTAND_ID"), Zivilstand_ID);
+    q.setText(QStringLiteral("KONTOINHABER1"), Kontoinhaber1);
+    q.setText(QStringLiteral("KONTO1"), Konto1);
+    q.setText(QStringLiteral("BANK1"), Bank1);
+    q.setText(QStringLiteral("BLZ1"), BLZ1);
+    q.setText(QStringLiteral("IBAN1"), Iban1);
+    q.setText(QStringLiteral("SWIFT1"), Swift1);
+    q.setText(QStringLiteral("KONTOINHABER2"), Kontoinhaber2);
+    q.setText(QStringLiteral("KONTO2"), Konto2);
+    q.setText(QStringLiteral("BANK2"), Bank2);
+    q.setText(QStringLiteral("BLZ2"), BLZ2);
+    q.setText(QStringLiteral("IBAN2"), Iban2);
+    q.setText(QStringLiteral("SWIFT2"), Swift2);
+    q.setText(QStringLiteral("MITARBEITER"), jn(Mitarbeiter));
+    q.setText(QStringLiteral("DEBITOR"), jn(Debitor));
+    q.setText(QStringLiteral("KREDITOR"), jn(Kreditor));
+    q.setText(QStringLiteral("WEBKONTAKT"), jn(Webkontakt));
+    q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
+    q.execute();
+}
+
+void TKontakt::Debitor_schreiben()
+{
+    DbAbfrage& q = *datenmodul().quSpeichern;
+    TDB_Key dbKey;
+    schluesselPruefen(Kontaktdaten_ID, QStringLiteral("KONTAKTDATEN_ID"));
+    if (NeuerDatensatz) {
+        q.setSQL(QStringLiteral("Insert Into DEBITOREN Set DEBITOR_SEIT = :Debitor_Seit, "
+                                "KONTAKTDATEN_ID = :Kontaktdaten_ID, INAKTIV = \"N\""));
+        q.setDatum(QStringLiteral("DEBITOR_SEIT"), heute());
+        q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
+        q.execute();
+        Debitor_ID = letzterSchluessel(q);
+        const qint32 k = StrToInt(Debitor_ID);
+        const qint32 s = StrToInt(dbKey.LeseKey(QStringLiteral("Debitor"), QStringLiteral("Startnummer")));
+        DebitorNr = QString::number(nummerAusSchluessel(k, s));
+    }
+
+    q.setSQL(QStringLiteral(
+        "Update DEBITOREN Set DEBITORNR           = :DebitorNr ,    WERBUNG_BRIEF       = :Werbung_Brief, "
+        "WERBUNG_EMAIL       = :Werbung_Email, KURSPROGRAMM        = :Kursprogramm,  "
+        "WERBESTUFE          = :Werbestufe,    DEBITOREN_GRUPPE_ID = :Debitoren_Gruppe_ID, "
+        "DEBITORNR_RE        = :DebitorNr_RE,    DEBITORNR_WE        = :DebitorNr_WE,    "
+        "DEBITOR_SHOP_ID     = :Debitor_Shop_ID, SKONTO_TAGE         = :Skonto_Tage,     "
+        "SKONTO_PROZENT      = :Skonto_Prozent,  RABATT_PROZENT      = :Rabatt_Prozent,  "
+        "ZAHLUNGSZIEL        = :Zahlungsziel,    KREDITLIMIT         = :Kreditlimit,     "
+        "PORTOFREI           = :Portofrei,       MAHNSPERRE          = :Mahnsperre,      "
+        "LIEFERSPERRE        = :Liefersperre,    RECHNUNGSSPERRE     = :Rechnungssperre, "
+        "SAMMELRECHNUNG      = :Sammelrechnung,  ABRECHNUNG_SAP      = :Abrechnung_SAP,  "
+        "ABRECHNUNG_BH       = :Abrechnung_BH,   ANMERKUNGEN         = :Anmerkungen, "
+        "INAKTIV             = :Inaktiv      WHERE KONTAKTDATEN_ID    = :Kontaktdaten_ID"));
+    const qint32 nummer = StrToInt(DebitorNr);
+    q.setWert(QStringLiteral("DEBITORNR"), nummer);
+    q.setText(QStringLiteral("WERBUNG_BRIEF"), jn(Werbung_Brief));
+    q.setText(QStringLiteral("WERBUNG_EMAIL"), jn(Werbung_Email));
+    q.setText(QStringLiteral("KURSPROGRAMM"), jn(Kursprogramm));
+    q.setText(QStringLiteral("WERBESTUFE"), Werbestufe);
+    q.setZahl(QStringLiteral("DEBITOREN_GRUPPE_ID"),
+              Debitoren_Gruppe_ID.isEmpty() ? QStringLiteral("0") : Debitoren_Gruppe_ID);
+    // The debtor is its own invoice and goods recipient.
+    q.setWert(QStringLiteral("DEBITORNR_RE"), nummer);
+    q.setWert(QStringLiteral("DEBITORNR_WE"), nummer);
+    q.setZahl(QStringLiteral("DEBITOR_SHOP_ID"), Debitor_Shop_ID.isEmpty() ? QStringLiteral("-1") : Debitor_Shop_ID);
+    q.setWert(QStringLiteral("SKONTO_TAGE"), ganzzahlOder(Skonto_Tage, 10));
+    q.setText(QStringLiteral("SKONTO_PROZENT"), Skonto_Prozent);
+    q.setText(QStringLiteral("RABATT_PROZENT"), Rabatt_Prozent);
+    q.setWert(QStringLiteral("ZAHLUNGSZIEL"), ganzzahlOder(Zahlungsziel, 30));
+    q.setWert(QStringLiteral("KREDITLIMIT"), ganzzahlOder(Kreditlimit, 0));
+    q.setText(QStringLiteral("PORTOFREI"), jn(Portofrei));
+    q.setText(QStringLiteral("MAHNSPERRE"), jn(Mahnsperre));
+    q.setText(QStringLiteral("LIEFERSPERRE"), jn(Liefersperre));
+    q.setText(QStringLiteral("RECHNUNGSSPERRE"), jn(Rechnungssperre));
+    q.setText(QStringLiteral("SAMMELRECHNUNG"), jn(Sammelrechnung));
+    q.setText(QStringLiteral("ABRECHNUNG_SAP"), jn(Abrechnung_SAP));
+    q.setText(QStringLiteral("ABRECHNUNG_BH"), jn(Abrechnung_BH));
+    q.setText(QStringLiteral("ANMERKUNGEN"), Anmerkungen);
+    q.setText(QStringLiteral("INAKTIV"), jn(Geloescht));
+    q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
+    q.execute();
+}
+
+void TKontakt::Kreditor_schreiben()
+{
+    DbAbfrage& q = *datenmodul().quSpeichern;
+    schluesselPruefen(Kontaktdaten_ID, QStringLiteral("KONTAKTDATEN_ID"));
+    if (NeuerDatensatz) {
+        q.setSQL(QStringLiteral("Insert Into KREDITOREN Set KONTAKTDATEN_ID = :Kontaktdaten_ID , "
+                                "NAE_FREIE_ARTNR = :Nae_freie_ArtNr, KREDITOR_SEIT   = :Kreditor_seit,    "
+                                "INAKTIV = \"N\""));
+        q.setZahl(QStringLiteral("NAE_FREIE_ARTNR"), QStringLiteral("1"));
+        q.setDatum(QStringLiteral("KREDITOR_SEIT"), heute());
+        q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
+        q.execute();
+        TDB_Key dbKey;
+        Kreditor_ID = letzterSchluessel(q);
+        const qint32 k = StrToInt(Kreditor_ID);
+        const qint32 s = StrToInt(dbKey.LeseKey(QStringLiteral("KREDITOR"), QStringLiteral("STARTNUMMER")));
+        Kreditor_Nr = QString::number(nummerAusSchluessel(k, s));
+    }
+
+    q.setSQL(QStringLiteral("Update KREDITOREN Set KREDITOR_NR       = :Kreditor_Nr,      "
+                            "KUNDEN_NR         = :Kunden_Nr,        INAKTIV           = :Inaktiv    "
+                            "WHERE KONTAKTDATEN_ID = :Kontaktdaten_ID"));
+    q.setText(QStringLiteral("KREDITOR_NR"), Kreditor_Nr);
+    q.setText(QStringLiteral("KUNDEN_NR"), Kunden_Nr);
+    q.setText(QStringLiteral("INAKTIV"), jn(Geloescht));
+    q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
+    q.execute();
+}
+
+void TKontakt::Mitarbeiter_schreiben()
+{
+    DbAbfrage& q = *datenmodul().quSpeichern;
+    schluesselPruefen(Kontaktdaten_ID, QStringLiteral("KONTAKTDATEN_ID"));
+    QString d;
+    {
+        TDB_Key dbKey;
+        d = ToolHashMD5::MD5_Kennwort(dbKey.LeseKey(QStringLiteral("Mitarbeiter"), QStringLiteral("StandardPasswort")));
+    }
+    if (NeuerDatensatz) {
+        q.setSQL(QStringLiteral("Insert Into MITARBEITER Set PERSONALNUMMER = \"0000\",    LOGINNAME = \"0000\",         "
+                                "KONTAKTDATEN_ID = :Kontaktdaten_ID, MA_ANG_STATUS_ID = \"1\",     "
+                                "BENUTZERGRUPPE_ID = \"1\",    PASSWORT = :Passwort, "
+                                "DATUM_ESD_MESSUNG = :DATUM_ESD_MESSUNG, GESPERRT = \"N\",             INAKTIV  = \"N\""));
+        q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
+        q.setText(QStringLiteral("PASSWORT"), d);
+        q.setDatum(QStringLiteral("DATUM_ESD_MESSUNG"), QStringLiteral("01.01.2000"));
+        q.execute();
+        Mitarbeiter_ID = letzterSchluessel(q);
+        Passwort = d;
+    }
+    schluesselPruefen(Mitarbeiter_ID, QStringLiteral("MITARBEITER_ID"));
+
+    q.setSQL(QStringLiteral("Update MITARBEITER Set PASSWORT           = :Passwort,  "
+                            "BENUTZERGRUPPE_ID  = :Benutzergruppe_ID, ABTEILUNG_ID       = :Abteilung_ID,  "
+                            "ANMERKUNGEN        = :Anmerkungen, MA_ANG_STATUS_ID   = :MA_Ang_Status_ID, "
+                            "LOGINNAME          = :Loginname, PERSONALNUMMER     = :Personalnummer, "
+                            "KONTAKTDATEN_ID    = :Kontaktdaten_ID, INAKTIV            = :Inaktiv    "
+                            "WHERE MITARBEITER_ID = :Mitarbeiter_ID"));
+    q.setText(QStringLiteral("PASSWORT"), Passwort);
+    if (Benutzergruppe_ID.isEmpty())
+        Benutzergruppe_ID = QStringLiteral("1");
+    q.setZahl(QStringLiteral("BENUTZERGRUPPE_ID"), Benutzergruppe_ID);
+    if (Abteilung_ID.isEmpty())
+        Abteilung_ID = QStringLiteral("1");
+    q.setZahl(QStringLiteral("ABTEILUNG_ID"), Abteilung_ID);
+    q.setText(QStringLiteral("ANMERKUNGEN"), Anmerkungen);
+    if (MA_ANG_Status_ID.isEmpty())
+        MA_ANG_Status_ID = QStringLiteral("1");
+    q.setZahl(QStringLiteral("MA_ANG_STATUS_ID"), MA_ANG_Status_ID);
+    q.setText(QStringLiteral("LOGINNAME"), Loginname);
+    q.setText(QStringLiteral("PERSONALNUMMER"), Personalnummer);
+    q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
+    q.setText(QStringLiteral("INAKTIV"), jn(Geloescht));
+    q.setZahl(QStringLiteral("MITARBEITER_ID"), Mitarbeiter_ID);
+    q.execute();
+}

@@ -1,0 +1,210 @@
+#include "TFMain.h"
+#include "ui_TFMain.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+
+#include "DbAbfrage.h"
+#include "Fehleranzeige.h"
+#include "Globale.h"
+#include "TFDM.h"
+#include "TFKurzmeldung.h"
+
+std::function<bool()> TFMain::Anmeldung;
+std::function<void()> TFMain::Mitarbeiter_suchen_Start;
+Andockfenster<const QString&, const QString&> TFMain::Mitarbeiterverwaltung;
+Andockfenster<> TFMain::Benutzerrechte;
+Andockfenster<> TFMain::Gruppenrechte;
+std::function<bool(const QString&, const QString&, const QString&)> TFMain::Vorgaben_Start;
+std::function<void()> TFMain::Benutzergruppen_neu_starten;
+std::function<QDialog*()> TFMain::PW_Wechsel_neu;
+
+Bildliste::Bildliste(const QString& name, QSize groesse, QObject* parent) : QObject(parent), Groesse(groesse)
+{
+    setObjectName(name);
+}
+
+TFMain::TFMain(QWidget* parent) : TFMainSchnittstelle(parent), ui(std::make_unique<Ui::TFMain>())
+{
+    Q_INIT_RESOURCE(halvaro);
+    ui->setupUi(this);
+    // A .ui file stores point sizes only; this window is laid out in pixels.
+    QFont schrift(QStringLiteral("Tahoma"));
+    schrift.setPixelSize(11);
+    setFont(schrift);
+    setWindowState(Qt::WindowMaximized);
+
+    m_imglWorstCase = new Bildliste(QStringLiteral("imglWorstCase"), QSize(256, 256), this);
+    m_imglWorstCase->Bilder << QPixmap(QStringLiteral(":/bilder/kein_foto.png"));
+
+    ui->Ribbon1->bindeAktionen(this);
+    using Handler = void (TFMain::*)(QObject*);
+    const std::pair<QAction*, Handler> befehle[] = {
+        {ui->actUser_wechseln, &TFMain::actUser_wechselnExecute},
+        {ui->actPW_wechseln, &TFMain::actPW_wechselnExecute},
+        {ui->actMitarbeiter_suchen, &TFMain::actMitarbeiter_suchenExecute},
+        {ui->actBenutzergruppen_mutieren, &TFMain::actBenutzergruppen_mutierenExecute},
+        {ui->actBenutzerrechte_mutieren, &TFMain::actBenutzerrechte_mutierenExecute},
+        {ui->actGruppenrechte_mutieren, &TFMain::actGruppenrechte_mutierenExecute},
+        {ui->actAbteilung, &TFMain::actAbteilungExecute},
+        {ui->Reparatur, &TFMain::ReparaturExecute},
+    };
+    for (const auto& [aktion, handler] : befehle) {
+        connect(aktion, &QAction::triggered, this, [this, aktion = aktion, handler = handler]() {
+            Fehleranzeige::fehlerAbfangen([&] { (this->*handler)(aktion); });
+        });
+    }
+}
+
+TFMain::~TFMain() = default;
+
+void TFMain::Menu_sperren()
+{
+    if (auto* haupt = qobject_cast<TFMain*>(FMain.data()))
+        haupt->ui->Ribbon1->setHideTabs(true);
+}
+
+void TFMain::Menu_freigeben()
+{
+    if (auto* haupt = qobject_cast<TFMain*>(FMain.data()))
+        haupt->ui->Ribbon1->setHideTabs(false);
+}
+
+QPixmap TFMain::imglWorstCase() const { return m_imglWorstCase->Bilder.value(0); }
+
+void TFMain::setVisible(bool visible)
+{
+    // Restoring the window from the task bar shows it again; only the very
+    // first showing signs in.
+    if (visible && m_ersteAnzeige) {
+        m_ersteAnzeige = false;
+        if (!FormShow()) {
+            close();
+            return;
+        }
+    }
+    TFMainSchnittstelle::setVisible(visible);
+}
+
+bool TFMain::FormShow()
+{
+    // Without a sign-in there is no connection yet to read a colour scheme from.
+    if (!Anmeldung)
+        return true;
+    bool angemeldet = false;
+    // An error during the sign-in counts as a failed sign-in: nobody may get
+    // in past it.
+    const bool ohneFehler = Fehleranzeige::fehlerAbfangen([&] { angemeldet = Anmeldung(); });
+    if (!ohneFehler || !angemeldet)
+        return false;
+    // A colour value that cannot be read is shown; the program carries on
+    // with the colours read so far.
+    Fehleranzeige::fehlerAbfangen([] { Farbschema_lesen(); });
+    return true;
+}
+
+void TFMain::closeEvent(QCloseEvent* event)
+{
+    TFMainSchnittstelle::closeEvent(event);
+    if (event->isAccepted())
+        emit geschlossen();
+}
+
+void TFMain::andocken(QWidget* fenster)
+{
+    // The window takes the place of Formularpanel below the ribbon; as a
+    // child it has no frame of its own.
+    QWidget* flaeche = ui->Formularpanel->parentWidget();
+    if (fenster->parentWidget() != flaeche || ui->Clientlayout->indexOf(fenster) < 0) {
+        fenster->setParent(flaeche);
+        ui->Clientlayout->addWidget(fenster, 1, 0);
+    }
+    fenster->raise();
+}
+
+void TFMain::actMitarbeiter_suchenExecute(QObject*)
+{
+    Menu_sperren();
+    Uebergabeparameter_loeschen();
+    if (!Mitarbeiter_suchen_Start) {
+        Menu_freigeben();
+        return;
+    }
+    Mitarbeiter_suchen_Start();
+    const QString Status = Uebergabeparameter1();
+    const QString Mitarbeiter_ID = Uebergabeparameter2();
+    if (Status != QLatin1String("Abbruch") && Mitarbeiterverwaltung.Fenster && Mitarbeiterverwaltung.Start) {
+        andocken(Mitarbeiterverwaltung.Fenster);
+        Mitarbeiterverwaltung.Start(Status, Mitarbeiter_ID);
+    } else {
+        Menu_freigeben();
+    }
+}
+
+void TFMain::actPW_wechselnExecute(QObject*) { Formular_starten(QStringLiteral("FPW_Wechsel")); }
+
+void TFMain::actBenutzerrechte_mutierenExecute(QObject*)
+{
+    Menu_sperren();
+    if (!Benutzerrechte.Fenster || !Benutzerrechte.Start) {
+        Menu_freigeben();
+        return;
+    }
+    andocken(Benutzerrechte.Fenster);
+    Benutzerrechte.Start();
+}
+
+void TFMain::actGruppenrechte_mutierenExecute(QObject*)
+{
+    Menu_sperren();
+    if (!Gruppenrechte.Fenster || !Gruppenrechte.Start) {
+        Menu_freigeben();
+        return;
+    }
+    andocken(Gruppenrechte.Fenster);
+    Gruppenrechte.Start();
+}
+
+void TFMain::actAbteilungExecute(QObject*)
+{
+    if (Vorgaben_Start)
+        Vorgaben_Start(QStringLiteral("VORGABEN_ABTEILUNG"), QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"));
+}
+
+void TFMain::actBenutzergruppen_mutierenExecute(QObject*) { Formular_starten(QStringLiteral("FBenutzergruppen")); }
+
+void TFMain::actUser_wechselnExecute(QObject*)
+{
+    Menu_sperren();
+    if (Anmeldung)
+        Anmeldung();
+    Menu_freigeben();
+}
+
+void TFMain::ReparaturExecute(QObject*)
+{
+    FDM->quSpeichern->setSQL(
+        QStringLiteral("UPDATE VORGABEN_ABTEILUNG SET POSITION = \"7\" WHERE ABTEILUNG_ID = \"7\""));
+    FDM->quSpeichern->execute();
+    if (FKurzmeldung)
+        FKurzmeldung->Start(QStringLiteral("Geändert"), QString());
+}
+
+void TFMain::Formular_starten(const QString& Formularname)
+{
+    if (Formularname == QLatin1String("FBenutzergruppen")) {
+        Menu_sperren();
+        if (!Benutzergruppen_neu_starten) {
+            Menu_freigeben();
+            return;
+        }
+        Benutzergruppen_neu_starten();
+    } else if (Formularname == QLatin1String("FPW_Wechsel")) {
+        Menu_sperren();
+        QPointer<QDialog> fenster = PW_Wechsel_neu ? PW_Wechsel_neu() : nullptr;
+        if (fenster)
+            fenster->exec();
+        Menu_freigeben();
+        delete fenster.data();
+    }
+}

@@ -1,0 +1,227 @@
+// Draws the program's pictures (ribbon icons, the notice's tick and the
+// picture shown when no photo can be shown) into PNG files. The files are
+// kept beside this source and compiled into the program through halvaro.qrc;
+// after changing a drawing run
+//   cmake --build <build> --target halvaro_bilder && <build>/core/halvaro_bilder core/bilder
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QColor kDunkel(0x33, 0x44, 0x55);
+const QColor kBlau(0x2a, 0x6f, 0xb8);
+const QColor kHellblau(0x8c, 0xbc, 0xe8);
+const QColor kGold(0xe0, 0xa8, 0x20);
+const QColor kGruen(0x2e, 0x9e, 0x3a);
+const QColor kRot(0xd0, 0x20, 0x20);
+const QColor kGrau(0x80, 0x80, 0x80);
+
+void person(QPainter& p, QPointF kopf, qreal r, const QColor& farbe)
+{
+    p.setPen(QPen(farbe.darker(140), 1));
+    p.setBrush(farbe);
+    p.drawEllipse(kopf, r, r);
+    QPainterPath rumpf;
+    const qreal breite = r * 2.1;
+    const QPointF schulter(kopf.x(), kopf.y() + r * 1.3);
+    rumpf.moveTo(schulter.x() - breite, schulter.y() + r * 2.4);
+    rumpf.cubicTo(schulter.x() - breite, schulter.y() - r * 0.1, schulter.x() + breite, schulter.y() - r * 0.1,
+                  schulter.x() + breite, schulter.y() + r * 2.4);
+    rumpf.closeSubpath();
+    p.drawPath(rumpf);
+}
+
+void lupe(QPainter& p, QPointF mitte, qreal r)
+{
+    p.setPen(QPen(kDunkel, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(mitte + QPointF(r * 0.7, r * 0.7), mitte + QPointF(r * 1.7, r * 1.7));
+    p.setPen(QPen(kDunkel, 2));
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.drawEllipse(mitte, r, r);
+}
+
+void schild(QPainter& p, QRectF r, const QColor& farbe)
+{
+    QPainterPath s;
+    s.moveTo(r.center().x(), r.top());
+    s.lineTo(r.right(), r.top() + r.height() * 0.2);
+    s.cubicTo(r.right(), r.top() + r.height() * 0.7, r.center().x() + r.width() * 0.2, r.bottom() - r.height() * 0.1,
+              r.center().x(), r.bottom());
+    s.cubicTo(r.center().x() - r.width() * 0.2, r.bottom() - r.height() * 0.1, r.left(), r.top() + r.height() * 0.7,
+              r.left(), r.top() + r.height() * 0.2);
+    s.closeSubpath();
+    p.setPen(QPen(farbe.darker(150), 1));
+    p.setBrush(farbe);
+    p.drawPath(s);
+    p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QPointF m = r.center();
+    p.drawPolyline(QPolygonF({m + QPointF(-r.width() * 0.22, 0), m + QPointF(-r.width() * 0.05, r.height() * 0.15),
+                              m + QPointF(r.width() * 0.25, -r.height() * 0.18)}));
+}
+
+void schluessel(QPainter& p, QPointF ring, qreal r, const QColor& farbe)
+{
+    p.setPen(QPen(farbe.darker(150), 1));
+    p.setBrush(farbe);
+    QPainterPath k;
+    k.addEllipse(ring, r, r);
+    k.addEllipse(ring + QPointF(-r * 0.35, -r * 0.35), r * 0.3, r * 0.3);
+    k.setFillRule(Qt::OddEvenFill);
+    p.drawPath(k);
+    p.save();
+    p.translate(ring);
+    p.rotate(45);
+    p.drawRect(QRectF(r * 0.8, -r * 0.22, r * 2.2, r * 0.44));
+    p.drawRect(QRectF(r * 2.3, r * 0.1, r * 0.3, r * 0.55));
+    p.drawRect(QRectF(r * 2.75, r * 0.1, r * 0.3, r * 0.4));
+    p.restore();
+}
+
+void pfeilBogen(QPainter& p, QRectF kreis, int start, int laenge, const QColor& farbe)
+{
+    p.setPen(QPen(farbe, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(kreis, start * 16, laenge * 16);
+    const qreal w = qDegreesToRadians(qreal(start + laenge));
+    const QPointF ende(kreis.center().x() + kreis.width() / 2 * qCos(w), kreis.center().y() - kreis.height() / 2 * qSin(w));
+    const qreal richtung = w + (laenge > 0 ? M_PI / 2 : -M_PI / 2);
+    const QPointF vor(qCos(richtung), -qSin(richtung));
+    const QPointF quer(-vor.y(), vor.x());
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    p.drawPolygon(QPolygonF({ende + vor * 4, ende - vor * 1 + quer * 3.5, ende - vor * 1 - quer * 3.5}));
+}
+
+QImage leer(int groesse)
+{
+    QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    return bild;
+}
+
+QImage zeichne(int groesse, const std::function<void(QPainter&)>& f)
+{
+    QImage bild = leer(groesse);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    f(p);
+    return bild;
+}
+
+bool speichere(const QDir& ordner, const QString& name, const QImage& bild)
+{
+    const QString pfad = ordner.filePath(name);
+    if (!bild.save(pfad, "PNG")) {
+        std::fprintf(stderr, "Kann %s nicht schreiben\n", qPrintable(pfad));
+        return false;
+    }
+    return true;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QDir ordner(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    bool ok = true;
+
+    ok &= speichere(ordner, QStringLiteral("mitarbeiter_suchen.png"), zeichne(32, [](QPainter& p) {
+        person(p, {12, 8}, 5, kBlau);
+        lupe(p, {21, 19}, 5.5);
+    }));
+    ok &= speichere(ordner, QStringLiteral("passwort_aendern.png"), zeichne(32, [](QPainter& p) {
+        schluessel(p, {10, 10}, 6.5, kGold);
+    }));
+    ok &= speichere(ordner, QStringLiteral("benutzerrechte.png"), zeichne(32, [](QPainter& p) {
+        person(p, {11, 8}, 5, kBlau);
+        schild(p, QRectF(16, 13, 14, 17), kGruen);
+    }));
+    ok &= speichere(ordner, QStringLiteral("abteilungen.png"), zeichne(32, [](QPainter& p) {
+        p.setPen(QPen(kDunkel, 1.5));
+        p.drawLine(QPointF(16, 11), QPointF(16, 16));
+        p.drawLine(QPointF(6, 16), QPointF(26, 16));
+        p.drawLine(QPointF(6, 16), QPointF(6, 21));
+        p.drawLine(QPointF(16, 16), QPointF(16, 21));
+        p.drawLine(QPointF(26, 16), QPointF(26, 21));
+        p.setBrush(kBlau);
+        p.drawRoundedRect(QRectF(10, 3, 12, 8), 1.5, 1.5);
+        p.setBrush(kHellblau);
+        for (qreal x : {1.0, 11.0, 21.0})
+            p.drawRoundedRect(QRectF(x, 21, 10, 8), 1.5, 1.5);
+    }));
+    ok &= speichere(ordner, QStringLiteral("benutzergruppen.png"), zeichne(32, [](QPainter& p) {
+        person(p, {8, 9}, 4, kHellblau);
+        person(p, {24, 9}, 4, kHellblau);
+        person(p, {16, 12}, 5, kBlau);
+    }));
+    ok &= speichere(ordner, QStringLiteral("benutzer_wechseln.png"), zeichne(32, [](QPainter& p) {
+        person(p, {9, 12}, 4, kBlau);
+        person(p, {23, 12}, 4, kHellblau);
+        pfeilBogen(p, QRectF(6, 2, 20, 14), 160, -140, kGruen);
+    }));
+    ok &= speichere(ordner, QStringLiteral("reparatur.png"), zeichne(32, [](QPainter& p) {
+        p.translate(16, 16);
+        p.rotate(-45);
+        p.setPen(QPen(kGrau.darker(150), 1));
+        p.setBrush(QColor(0xa8, 0xb0, 0xb8));
+        QPainterPath maul;
+        maul.addEllipse(QPointF(0, -9), 7, 7);
+        QPainterPath kerbe;
+        kerbe.addRect(QRectF(-2.5, -17, 5, 9));
+        p.drawPath(maul.subtracted(kerbe));
+        p.drawRoundedRect(QRectF(-2.5, -3, 5, 18), 2, 2);
+    }));
+    ok &= speichere(ordner, QStringLiteral("gruppenrechte.png"), zeichne(32, [](QPainter& p) {
+        person(p, {7, 8}, 4, kHellblau);
+        person(p, {14, 10}, 4.5, kBlau);
+        schild(p, QRectF(17, 13, 13, 16), kGruen);
+    }));
+    ok &= speichere(ordner, QStringLiteral("anwendungsmenue.png"), zeichne(32, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlau);
+        p.drawEllipse(QRectF(1, 1, 30, 30));
+        p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+        for (qreal y : {10.0, 16.0, 22.0})
+            p.drawLine(QPointF(9, y), QPointF(23, y));
+    }));
+    ok &= speichere(ordner, QStringLiteral("haken.png"), zeichne(32, [](QPainter& p) {
+        p.setPen(QPen(kGruen.darker(130), 1));
+        p.setBrush(kGruen);
+        QPainterPath h;
+        h.moveTo(2, 17);
+        h.lineTo(7, 12);
+        h.lineTo(13, 18);
+        h.lineTo(26, 3);
+        h.lineTo(31, 8);
+        h.lineTo(13, 29);
+        h.closeSubpath();
+        p.drawPath(h);
+    }));
+    ok &= speichere(ordner, QStringLiteral("kein_foto.png"), zeichne(256, [](QPainter& p) {
+        // A grey camera, crossed out by a red prohibition sign.
+        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 4));
+        p.setBrush(QColor(0x9a, 0x9a, 0x9a));
+        p.drawRoundedRect(QRectF(80, 72, 44, 26), 6, 6);
+        p.drawRoundedRect(QRectF(40, 88, 176, 112), 16, 16);
+        p.setBrush(QColor(0x6a, 0x6a, 0x6a));
+        p.drawEllipse(QPointF(128, 144), 42, 42);
+        p.setBrush(QColor(0xc8, 0xc8, 0xc8));
+        p.drawEllipse(QPointF(128, 144), 26, 26);
+        p.setBrush(QColor(0xe8, 0xe8, 0xe8));
+        p.drawRect(QRectF(180, 102, 20, 12));
+        p.setPen(QPen(kRot, 18, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(128, 128), 108, 108);
+        const qreal d = 108 * M_SQRT1_2;
+        p.drawLine(QPointF(128 - d, 128 - d), QPointF(128 + d, 128 + d));
+    }));
+    return ok ? 0 : 1;
+}
