@@ -5,13 +5,23 @@
 #include "TDB_Key.h"
 #include "TFDM.h"
 #include "TFKurzmeldung.h"
+#include "TFLogin.h"
 #include "TFMain.h"
+#include "TFPLZ_Ort_Auswaehlen.h"
+#include "TfdmBenutzerrechte.h"
+#include "TfdmKontakt.h"
 
 void ErzeugeInstanzen()
 {
+    QObject* app = QCoreApplication::instance();
     auto* haupt = new TFMain;
     FMain = haupt;
-    FDM = new TFDM(QCoreApplication::instance());
-    fdmDB_Key = new TfdmDB_Key(QCoreApplication::instance());
+    FDM = new TFDM(app);
+    FLogin = new TFLogin(haupt);
+    TFMain::Anmeldung = [] { return FLogin->Start(); };
+    fdmDB_Key = new TfdmDB_Key(app);
     FKurzmeldung = new TFKurzmeldung(haupt);
+    fdmKontakt = new TfdmKontakt(app);
+    FPLZ_Ort_Auswaehlen = new TFPLZ_Ort_Auswaehlen(haupt);
+    fdmBenutzerrechte = new TfdmBenutzerrechte(app);
 }

@@ -30,7 +30,7 @@ db_start() {
     --socket="$dir/mariadb.sock" --pid-file="$dir/mariadb.pid" \
     --port="$DB_PORT" --bind-address=127.0.0.1 --skip-name-resolve \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
-    --innodb-buffer-pool-size=256M --innodb-flush-log-at-trx-commit=2 \
+    --tmpdir="$dir" --innodb-buffer-pool-size=256M --innodb-flush-log-at-trx-commit=2 \
     --max-connections=300 --log-error="$dir/mariadb.err" &
   local i
   for i in $(seq 1 300); do
