@@ -8,6 +8,7 @@
 #include "TFLogin.h"
 #include "TFMain.h"
 #include "TFPLZ_Ort_Auswaehlen.h"
+#include "TFPW_Wechsel.h"
 #include "TfdmBenutzerrechte.h"
 #include "TfdmKontakt.h"
 
@@ -21,6 +22,12 @@ void ErzeugeInstanzen()
     TFMain::Anmeldung = [] { return FLogin->Start(); };
     fdmDB_Key = new TfdmDB_Key(app);
     FKurzmeldung = new TFKurzmeldung(haupt);
+    // Made at start like every window, but each run of the command shows a new one.
+    FPW_Wechsel = new TFPW_Wechsel(haupt);
+    TFMain::PW_Wechsel_neu = []() -> QDialog* {
+        FPW_Wechsel = new TFPW_Wechsel(FMain);
+        return FPW_Wechsel;
+    };
     fdmKontakt = new TfdmKontakt(app);
     FPLZ_Ort_Auswaehlen = new TFPLZ_Ort_Auswaehlen(haupt);
     fdmBenutzerrechte = new TfdmBenutzerrechte(app);
