@@ -7,6 +7,8 @@
 #include "TFKurzmeldung.h"
 #include "TFLogin.h"
 #include "TFMain.h"
+#include "TFMitarbeiter_suchen.h"
+#include "TFMitarbeiterverwaltung.h"
 #include "TFPLZ_Ort_Auswaehlen.h"
 #include "TFPW_Wechsel.h"
 #include "TfdmBenutzerrechte.h"
@@ -31,4 +33,11 @@ void ErzeugeInstanzen()
     fdmKontakt = new TfdmKontakt(app);
     FPLZ_Ort_Auswaehlen = new TFPLZ_Ort_Auswaehlen(haupt);
     fdmBenutzerrechte = new TfdmBenutzerrechte(app);
+    FMitarbeiter_suchen = new TFMitarbeiter_suchen(haupt);
+    TFMain::Mitarbeiter_suchen_Start = [] { FMitarbeiter_suchen->Start(); };
+    FMitarbeiterverwaltung = new TFMitarbeiterverwaltung(haupt);
+    TFMain::Mitarbeiterverwaltung = {FMitarbeiterverwaltung.data(),
+                                     [](const QString& Status, const QString& Mitarbeiter_ID) {
+                                         FMitarbeiterverwaltung->Start(Status, Mitarbeiter_ID);
+                                     }};
 }

@@ -1,6 +1,8 @@
 #include "DatenGitter.h"
 #include "DbAbfrage.h"
 
+#include <QCoreApplication>
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -151,7 +153,12 @@ void DatenGitter::setAbfrage(DbAbfrage* abfrage)
     if (abfrage) {
         connect(abfrage, &DbAbfrage::datenGeaendert, this, &DatenGitter::datenNeu);
         connect(abfrage, &DbAbfrage::zeileGeaendert, this, &DatenGitter::zeileFolgen);
-        connect(abfrage, &QObject::destroyed, this, &DatenGitter::datenNeu);
+        // While the application shuts down, the widgets may already be half
+        // gone: then the query is only forgotten.
+        connect(abfrage, &QObject::destroyed, this, [this] {
+            if (!QCoreApplication::closingDown())
+                datenNeu();
+        });
     }
     datenNeu();
     zeileFolgen();

@@ -1,6 +1,8 @@
 #include "SuchKombobox.h"
 #include "DbAbfrage.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QStringList>
@@ -20,7 +22,12 @@ void SuchKombobox::setAbfrage(DbAbfrage* abfrage)
     m_abfrage = abfrage;
     if (abfrage) {
         connect(abfrage, &DbAbfrage::datenGeaendert, this, &SuchKombobox::neuFuellen);
-        connect(abfrage, &QObject::destroyed, this, &SuchKombobox::neuFuellen);
+        // While the application shuts down, the widgets may already be half
+        // gone: then the query is only forgotten.
+        connect(abfrage, &QObject::destroyed, this, [this] {
+            if (!QCoreApplication::closingDown())
+                neuFuellen();
+        });
     }
     neuFuellen();
 }

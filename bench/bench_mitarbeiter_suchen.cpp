@@ -1,0 +1,329 @@
+// Speed of the employee search dialog on the data of the contact benchmark
+// (100,000 employees, 100,000 debtors): the real dialog, shown offscreen and
+// driven by key events. Each figure runs from the key-up of the key that
+// completes the search text until the grid has painted the rows found, the
+// median of repeated runs, set against the narrowest plain statement that
+// yields the same rows (the floor). Run through bench/run_mitarbeiter_suchen.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "BenchDaten.h"
+#include "DatenGitter.h"
+#include "DbAbfrage.h"
+#include "Fehleranzeige.h"
+#include "Globale.h"
+#include "Meldungen.h"
+#include "Modalhelfer.h"
+#include "TDB_Key.h"
+#include "TFDM.h"
+#include "TFMainSchnittstelle.h"
+#include "TFMitarbeiter_suchen.h"
+#include "TKontakt.h"
+#include "TestDatenbank.h"
+#include "TfdmBenutzerrechte.h"
+#include "TfdmKontakt.h"
+
+namespace {
+
+using BenchDaten::sekunden;
+
+QTextStream aus(stdout);
+
+// Twenty employees get a last name of their own: nothing else begins
+// with "Zwi", so the third key of "Zwi" selects exactly them.
+const QString kPraefix = QStringLiteral("Zwi");
+const int kPraefixTreffer = 20;
+const int kAlle = 100000;
+
+class Hauptfenster : public TFMainSchnittstelle {
+public:
+    void Menu_sperren() override {}
+    void Menu_freigeben() override {}
+    QPixmap imglWorstCase() const override { return QPixmap(); }
+};
+
+// The offscreen platform reports every change of the window's size limits,
+// which the folding makes at each step.
+QtMessageHandler g_vorherigeAusgabe = nullptr;
+void ausgabe(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+{
+    if (text != QLatin1String("This plugin does not support propagateSizeHints()"))
+        g_vorherigeAusgabe(typ, kontext, text);
+}
+
+// Nobody is there to answer a box: it is printed and answered with its
+// default button.
+class Meldungsprotokoll : public Meldungen::Dienst {
+public:
+    int zeigen(const Meldungen::Anfrage& a) override
+    {
+        aus << "Meldung: " << a.text << "\n";
+        aus.flush();
+        return a.vorgabe != Meldungen::KeinKnopf ? a.vorgabe : int(Meldungen::Ok);
+    }
+};
+
+void pruefen(bool bedingung, const QString& text)
+{
+    if (!bedingung)
+        throw Fehler("Benchmark ungueltig: " + text);
+}
+
+// Notes the row count of the grid at each painting of its rows.
+class Malzeuge : public QObject {
+public:
+    explicit Malzeuge(DatenGitter* gitter) : m_gitter(gitter) { gitter->viewport()->installEventFilter(this); }
+    int gemalteZeilen = -1;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            gemalteZeilen = m_gitter->model()->rowCount();
+        return false;
+    }
+
+private:
+    DatenGitter* m_gitter;
+};
+
+void taste(QLineEdit* feld, QEvent::Type art, QChar c)
+{
+    const int code = c == QLatin1Char('\b') ? int(Qt::Key_Backspace) : int(c.toUpper().unicode());
+    QKeyEvent e(art, code, Qt::NoModifier, c == QLatin1Char('\b') ? QString() : QString(c));
+    QApplication::sendEvent(feld, &e);
+}
+
+void tippe(QLineEdit* feld, const QString& text)
+{
+    for (const QChar c : text) {
+        taste(feld, QEvent::KeyPress, c);
+        taste(feld, QEvent::KeyRelease, c);
+    }
+}
+
+struct Messung {
+    double median = 0;
+    double kleinste = 0;
+    double groesste = 0;
+    double verarbeitet = -1; // median until the key-up was handled, before painting
+};
+
+double median(std::vector<double> zeiten)
+{
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+Messung auswerten(std::vector<double> zeiten)
+{
+    std::sort(zeiten.begin(), zeiten.end());
+    return {median(zeiten), zeiten.front(), zeiten.back()};
+}
+
+struct Lauf {
+    double verarbeitet;
+    double gezeigt;
+};
+
+// One run: an empty field, the text up to its last character typed (not
+// timed), then the key-up of the last character timed until the grid has
+// painted the expected rows.
+Lauf tastendruck(QDialog* dialog, const QString& text, int zeilen)
+{
+    auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("edNachname"));
+    auto* gitter = dialog->findChild<DatenGitter*>(QStringLiteral("JvDBGrid1"));
+    Malzeuge zeuge(gitter);
+    feld->clear();
+    tippe(feld, QStringLiteral("\b"));
+    tippe(feld, text.left(text.size() - 1));
+    QApplication::processEvents();
+    const QChar letztes = text.back();
+    taste(feld, QEvent::KeyPress, letztes);
+    zeuge.gemalteZeilen = -1;
+
+    QElapsedTimer t;
+    t.start();
+    taste(feld, QEvent::KeyRelease, letztes);
+    const double verarbeitet = sekunden(t);
+    while (zeuge.gemalteZeilen != zeilen) {
+        QApplication::processEvents();
+        pruefen(t.elapsed() < 20000, QStringLiteral("\"%1\": das Gitter zeigt keine %2 Zeilen (%3)")
+                                         .arg(text)
+                                         .arg(zeilen)
+                                         .arg(gitter->model()->rowCount()));
+    }
+    return {verarbeitet, sekunden(t)};
+}
+
+// Runs the dialog once (Start), measures while it is shown and closes it.
+void imDialog(const std::function<void(QDialog*)>& messen)
+{
+    bool gezeigt = false;
+    QString fehler;
+    beimNaechstenModalenFenster(
+        [&](QWidget* w) {
+            gezeigt = true;
+            auto* dialog = qobject_cast<QDialog*>(w);
+            try {
+                messen(dialog);
+            } catch (const Fehler& e) {
+                fehler = e.text();
+            }
+            dialog->reject();
+        },
+        30000);
+    FMitarbeiter_suchen->Start();
+    pruefen(gezeigt, QStringLiteral("der Dialog hat sich nicht geoeffnet"));
+    pruefen(fehler.isEmpty(), fehler);
+}
+
+Messung taste_n(QDialog* dialog, int laeufe, const QString& text, int zeilen)
+{
+    tastendruck(dialog, text, zeilen); // warm-up: caches and the server's buffer pool
+    std::vector<double> zeiten, verarbeitet;
+    for (int i = 0; i < laeufe; ++i) {
+        const Lauf l = tastendruck(dialog, text, zeilen);
+        zeiten.push_back(l.gezeigt);
+        verarbeitet.push_back(l.verarbeitet);
+    }
+    Messung m = auswerten(zeiten);
+    m.verarbeitet = median(verarbeitet);
+    return m;
+}
+
+Messung boden(int laeufe, const QString& muster, int zeilen)
+{
+    DbAbfrage q(FDM->MyCon);
+    const QString sql = BenchDaten::bodenSql(QStringLiteral("KONTAKTDATEN.NACHNAME LIKE :S"),
+                                             QStringLiteral("KONTAKTDATEN.NACHNAME DESC, KONTAKTDATEN.VORNAME DESC"));
+    std::vector<double> zeiten;
+    // The first runs warm the caches and are not counted.
+    for (int i = -3; i < laeufe; ++i) {
+        QElapsedTimer t;
+        t.start();
+        q.setSQL(sql);
+        q.setText(QStringLiteral("S"), muster);
+        q.open();
+        if (i >= 0)
+            zeiten.push_back(sekunden(t));
+        pruefen(q.recordCount() == zeilen, QStringLiteral("Boden \"%1\": %2 Zeilen").arg(muster).arg(q.recordCount()));
+    }
+    return auswerten(zeiten);
+}
+
+Messung suchen(int laeufe, const QString& text, int zeilen)
+{
+    TKontakt k;
+    k.Init(QStringLiteral("Mitarbeiter"));
+    std::vector<double> zeiten;
+    for (int i = -3; i < laeufe; ++i) {
+        QElapsedTimer t;
+        t.start();
+        k.Suchen(text, QStringLiteral("NACHNAME"), false);
+        if (i >= 0)
+            zeiten.push_back(sekunden(t));
+        pruefen(fdmKontakt->quKontakt->recordCount() == zeilen, QStringLiteral("Suchen \"%1\"").arg(text));
+    }
+    return auswerten(zeiten);
+}
+
+QString ms(double s) { return QString::number(s * 1000.0, 'f', 2) + " ms"; }
+
+void bericht(const QString& name, int zeilen, const Messung& m, const Messung& b, const QString& ziel)
+{
+    aus << name << " (" << zeilen << " Zeilen)\n"
+        << "  Median:      " << ms(m.median) << "   (" << ms(m.kleinste) << " .. " << ms(m.groesste) << ")\n";
+    if (m.verarbeitet >= 0)
+        aus << "  davon Taste verarbeitet (ohne Malen): " << ms(m.verarbeitet) << "\n";
+    aus
+        << "  Boden:       " << ms(b.median) << "\n"
+        << "  Verhaeltnis: " << QString::number(m.median / b.median, 'f', 2) << "   Ziel: " << ziel << "\n\n";
+    aus.flush();
+}
+
+void suchzeichenMinimum(const QString& wert)
+{
+    TestDatenbank::ausfuehren(QStringLiteral("Delete from EINSTELLUNGEN where KEY1 = \"SUCHZEICHEN_MINIMUM\""));
+    DbAbfrage q(FDM->MyCon);
+    q.setSQL(QStringLiteral("Insert Into EINSTELLUNGEN (PC_NAME, MITARBEITER_ID, MODUL, KEY1, WERT) "
+                            "Values (\"\", 1, \"MITARBEITER\", \"SUCHZEICHEN_MINIMUM\", :W)"));
+    q.setText(QStringLiteral("W"), wert);
+    q.execute();
+}
+
+void benchmark()
+{
+    // At least three characters (the default): the third key unfolds the
+    // list (22 steps of 10 px, each followed by a wait of 1 ms) and searches.
+    suchzeichenMinimum(QStringLiteral("3"));
+    Messung zugeklappt, alle;
+    imDialog([&](QDialog* dialog) {
+        zugeklappt = taste_n(dialog, 31, kPraefix, kPraefixTreffer);
+        alle = taste_n(dialog, 7, QStringLiteral("%%"), kAlle);
+    });
+
+    // At least two characters: the list is already open when the third key
+    // comes, which then costs the search and the painting only.
+    suchzeichenMinimum(QStringLiteral("2"));
+    Messung offen;
+    imDialog([&](QDialog* dialog) { offen = taste_n(dialog, 31, kPraefix, kPraefixTreffer); });
+
+    const Messung suchenSelektiv = suchen(51, kPraefix, kPraefixTreffer);
+    const Messung bodenSelektiv = boden(51, kPraefix + QLatin1Char('%'), kPraefixTreffer);
+    const Messung bodenAlle = boden(7, QStringLiteral("%%%"), kAlle);
+
+    bericht("Drittes Zeichen \"" + kPraefix + "\", Liste schon offen (Minimum 2)", kPraefixTreffer, offen,
+            bodenSelektiv, "< 150 ms, <= 1.5 x Boden");
+    bericht("Drittes Zeichen \"" + kPraefix + "\", Liste klappt auf (Minimum 3)", kPraefixTreffer, zugeklappt,
+            bodenSelektiv, "< 150 ms");
+    bericht("\"%%\", Liste klappt auf (Minimum 3)", kAlle, alle, bodenAlle, "< 2 s");
+    bericht("Zum Vergleich: TKontakt::Suchen \"" + kPraefix + "\" allein", kPraefixTreffer, suchenSelektiv,
+            bodenSelektiv, "(zur Information)");
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    g_vorherigeAusgabe = qInstallMessageHandler(ausgabe);
+    Meldungsprotokoll meldungen;
+    Meldungen::setDienst(&meldungen);
+    try {
+        TestDatenbank::anlegen("bench_mitarbeiter_suchen");
+        fdmDB_Key = new TfdmDB_Key(&app);
+        fdmKontakt = new TfdmKontakt(&app);
+        fdmBenutzerrechte = new TfdmBenutzerrechte(&app);
+        Hauptfenster haupt;
+        FMain = &haupt;
+        BenchDaten::fuellen();
+        TestDatenbank::ausfuehren(QStringLiteral(
+            "Update KONTAKTDATEN Set NACHNAME = CONCAT(\"Zwicky-\", KONTAKTDATEN_ID) "
+            "where KONTAKTDATEN_ID between 40001 and 40020"));
+        TestDatenbank::ausfuehren(QStringLiteral("Analyze Table KONTAKTDATEN"));
+        // The employees' group (key 1) may use the search; employee 1 signs in.
+        TestDatenbank::ausfuehren(QStringLiteral(
+            "Insert Into ZUGRIFFSRECHTE (MODUL, SUBMODUL, BENUTZERGRUPPE_ID, USER_ID, `USER`, BUTTON) "
+            "Values (\"200\", \"001\", 1, 0, 64, 0)"));
+        User.Mitarbeiter_ID = QStringLiteral("1");
+        FMitarbeiter_suchen = new TFMitarbeiter_suchen;
+        benchmark();
+        delete FMitarbeiter_suchen.data();
+        TestDatenbank::entfernen();
+    } catch (const Fehler& e) {
+        aus << e.klassenName() << ": " << e.text() << "\n";
+        aus.flush();
+        try {
+            TestDatenbank::entfernen();
+        } catch (...) {
+        }
+        return 1;
+    }
+    return 0;
+}

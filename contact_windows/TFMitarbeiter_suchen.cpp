@@ -1,0 +1,367 @@
+#include "TFMitarbeiter_suchen.h"
+#include "ui_TFMitarbeiter_suchen.h"
+
+#include "DbAbfrage.h"
+#include "Designgroesse.h"
+#include "Fehleranzeige.h"
+#include "Globale.h"
+#include "Meldungen.h"
+#include "Rechte_pruefen.h"
+#include "TDB_Key.h"
+#include "TFMainSchnittstelle.h"
+#include "TKontakt.h"
+#include "Textwerkzeuge.h"
+#include "TfdmKontakt.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopeGuard>
+
+QPointer<TFMitarbeiter_suchen> FMitarbeiter_suchen;
+
+namespace {
+
+const QString Modul_Mitarbeiter_suchen = QStringLiteral("200");
+const QString SubModul_Mitarbeiter_suchen = QStringLiteral("001");
+const int Mindestrecht_Mitarbeiter_suchen = 64;
+
+// Outer heights of the window (title bar included) between which the
+// result list folds and unfolds, and the step of the animation.
+const int kHoeheAufgeklappt = 409;
+const int kHoeheZugeklappt = 197;
+const int kHoeheSchritt = 10;
+
+const QString kStatusAbbruch = QStringLiteral("Abbruch");
+const QString kStatusNeu = QStringLiteral("Neu");
+
+void pixelSchrift(QWidget* w, const QString& familie, int pixel, bool fett = false)
+{
+    QFont f(familie);
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    w->setFont(f);
+}
+
+void status(const QString& Status)
+{
+    if (FMain)
+        FMain->setUebergabeparameter1(Status);
+}
+
+DbAbfrage* suchergebnis() { return fdmKontakt ? fdmKontakt->quKontakt : nullptr; }
+
+int trefferzahl()
+{
+    const DbAbfrage* q = suchergebnis();
+    return q && q->isOpen() ? q->recordCount() : 0;
+}
+
+// The contact search drops the database's refusal and leaves a closed
+// result; that is a failure, not "nobody found".
+void suchergebnisPruefen()
+{
+    const DbAbfrage* q = suchergebnis();
+    if (!q || !q->isOpen())
+        throw DatenbankFehler(QStringLiteral("Die Mitarbeitersuche ist fehlgeschlagen: die Datenbank hat die Suche "
+                                             "nicht ausgeführt.\r\n\r\nBitte versuchen Sie es erneut oder "
+                                             "informieren Sie einen Administrator."));
+}
+
+}
+
+TFMitarbeiter_suchen::TFMitarbeiter_suchen(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFMitarbeiter_suchen>())
+{
+    setObjectName(QStringLiteral("FMitarbeiter_suchen"));
+    ui->setupUi(this);
+    // A .ui file stores point sizes only; this dialog is laid out in pixels.
+    pixelSchrift(this, QStringLiteral("Tahoma"), 11);
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblMatNr), static_cast<QWidget*>(ui->lblBuchungsNr_WE),
+                       static_cast<QWidget*>(ui->Label1)})
+        pixelSchrift(w, QStringLiteral("Verdana"), 13, true);
+    pixelSchrift(ui->BitBtn1, QStringLiteral("Verdana"), 12);
+    pixelSchrift(ui->BitBtn4, QStringLiteral("Verdana"), 12);
+    pixelSchrift(ui->JvDBGrid1, QStringLiteral("Verdana"), 13);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+
+    ui->JvDBGrid1->setSpalten({
+        {QStringLiteral("PERSONALNUMMER"), QStringLiteral("PersNr."), 100},
+        {QStringLiteral("LOGINNAME"), QStringLiteral("Loginname"), 100},
+        {QStringLiteral("NACHNAME"), QStringLiteral("NAME"), 256},
+    });
+    // The three columns fill the grid's width and are never scrolled
+    // sideways; none is narrower than 100 pixels.
+    ui->JvDBGrid1->horizontalHeader()->setMinimumSectionSize(100);
+    ui->JvDBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gitterBinden();
+
+    for (QLineEdit* feld : {ui->edPersonalNr, ui->edLoginname, ui->edNachname})
+        feld->installEventFilter(this);
+    connect(ui->BitBtn1, &QPushButton::clicked, this,
+            [this] { Fehleranzeige::fehlerAbfangen([this] { BitBtn1Click(); }); });
+    connect(ui->BitBtn4, &QPushButton::clicked, this,
+            [this] { Fehleranzeige::fehlerAbfangen([this] { BitBtn4Click(); }); });
+
+    FormCreate();
+    // A dialog border: the width is fixed, the height only changes by folding.
+    setFixedSize(size());
+}
+
+TFMitarbeiter_suchen::~TFMitarbeiter_suchen() = default;
+
+void TFMitarbeiter_suchen::FormCreate() { Designgroesse_anwenden(this); }
+
+void TFMitarbeiter_suchen::FormActivate() { ui->edPersonalNr->setFocus(); }
+
+void TFMitarbeiter_suchen::FormClose() { Ergebnis_zuklappen(); }
+
+void TFMitarbeiter_suchen::gitterBinden()
+{
+    DbAbfrage* q = suchergebnis();
+    if (q && ui->JvDBGrid1->abfrage() != q)
+        ui->JvDBGrid1->setAbfrage(q);
+}
+
+void TFMitarbeiter_suchen::Start()
+{
+    status(kStatusAbbruch);
+    const auto freigeben = qScopeGuard([this] {
+        Kontakt.reset();
+        DB_Key.reset();
+    });
+    Fehleranzeige::fehlerAbfangen([this] {
+        gitterBinden();
+        Kontakt = std::make_unique<TKontakt>();
+        Kontakt->Init(QStringLiteral("Mitarbeiter"));
+        DB_Key = std::make_unique<TDB_Key>();
+        Rechte_pruefen();
+        if (!bZugriffModul) {
+            // The window was never shown; the main window shows its tabs
+            // again because the status stays "Abbruch".
+            done(QDialog::Rejected);
+            return;
+        }
+        Ergebnis_zuklappen();
+        ui->edPersonalNr->clear();
+        ui->edLoginname->clear();
+        ui->edNachname->clear();
+        if (!Suchzeichen_lesen())
+            return;
+        ui->BitBtn1->setEnabled(false);
+        exec();
+    });
+}
+
+void TFMitarbeiter_suchen::Rechte_pruefen()
+{
+    bZugriffModul =
+        ::Rechte_pruefen(Modul_Mitarbeiter_suchen, SubModul_Mitarbeiter_suchen, Mindestrecht_Mitarbeiter_suchen);
+}
+
+bool TFMitarbeiter_suchen::Suchzeichen_lesen()
+{
+    const QString wert = DB_Key->LeseKey(QStringLiteral("Mitarbeiter"), QStringLiteral("Suchzeichen_Minimum"));
+    try {
+        Suchzeichen_minimum = StrToInt(wert);
+    } catch (const KonvertierungsFehler&) {
+        Meldungen::MessageDlg(QStringLiteral("Die Mitarbeitersuche kann nicht geöffnet werden.\r\n"
+                                             "\r\n"
+                                             "Die Einstellung \"Suchzeichen_Minimum\" im Modul \"Mitarbeiter\" "
+                                             "fehlt oder ist keine ganze Zahl (gelesen: \"%1\").\r\n"
+                                             "Bitte informieren Sie einen Administrator!")
+                                  .arg(wert),
+                              Meldungen::Typ::Fehler, Meldungen::Ok);
+        return false;
+    }
+    return true;
+}
+
+void TFMitarbeiter_suchen::edSuchfeldKeyUp(QLineEdit* Sender, int Key, Qt::KeyboardModifiers Shift)
+{
+    Q_UNUSED(Shift);
+    if (!Kontakt)
+        return;
+    QString spalte;
+    QLineEdit* andere1 = nullptr;
+    QLineEdit* andere2 = nullptr;
+    if (Sender == ui->edPersonalNr) {
+        spalte = QStringLiteral("PERSONALNUMMER");
+        andere1 = ui->edLoginname;
+        andere2 = ui->edNachname;
+    } else if (Sender == ui->edLoginname) {
+        spalte = QStringLiteral("LOGINNAME");
+        andere1 = ui->edPersonalNr;
+        andere2 = ui->edNachname;
+    } else if (Sender == ui->edNachname) {
+        spalte = QStringLiteral("NACHNAME");
+        andere1 = ui->edPersonalNr;
+        andere2 = ui->edLoginname;
+    } else {
+        return;
+    }
+
+    const QString text = Sender->text();
+    if (text.length() >= Suchzeichen_minimum || text == QLatin1String("%%")) {
+        Ergebnis_aufklappen();
+        // The unfolding processes events; the search takes the text as it
+        // stands now.
+        Kontakt->Suchen(Sender->text(), spalte, false);
+        // A failed search leaves nothing to continue with.
+        const DbAbfrage* ergebnis = suchergebnis();
+        ui->BitBtn1->setEnabled(ergebnis && ergebnis->isOpen());
+        suchergebnisPruefen();
+    } else {
+        Ergebnis_zuklappen();
+        ui->BitBtn1->setEnabled(false);
+    }
+
+    // Both rules act on the result in hand, also one left by an earlier key.
+    if (trefferzahl() == 1 && (Key == Qt::Key_Return || Key == Qt::Key_Enter)) {
+        Ergebnis_zuklappen();
+        Kontakt->LadeDaten();
+        ui->edPersonalNr->setText(Kontakt->Personalnummer);
+        ui->edLoginname->setText(Kontakt->Loginname);
+        ui->edNachname->setText(Kontakt->Nachname);
+        ui->BitBtn1->setEnabled(true);
+    }
+    if (trefferzahl() == 1 && Key == Qt::Key_Backspace) {
+        if (Sender->text().length() < Suchzeichen_minimum)
+            Ergebnis_zuklappen();
+        ui->BitBtn1->setEnabled(false);
+        andere1->clear();
+        andere2->clear();
+    }
+}
+
+void TFMitarbeiter_suchen::BitBtn1Click()
+{
+    if (!Kontakt)
+        return;
+    bool genug = false;
+    for (const QLineEdit* feld : {ui->edPersonalNr, ui->edLoginname, ui->edNachname})
+        genug |= feld->text().length() >= Suchzeichen_minimum;
+    if (!genug)
+        return;
+
+    // The chosen row is searched again by its key, so an employee deleted
+    // in the meantime is not handed over.
+    suchergebnisPruefen();
+    const QString id = suchergebnis()->feldText(QStringLiteral("MITARBEITER_ID"));
+    Kontakt->Suchen(id, QStringLiteral("MITARBEITER_ID"), false);
+    suchergebnisPruefen();
+    Kontakt->LadeDaten();
+
+    if (!Kontakt->Mitarbeiter_ID.isEmpty()) {
+        status(QString());
+        if (FMain)
+            FMain->setUebergabeparameter2(Kontakt->Mitarbeiter_ID);
+        accept();
+        return;
+    }
+    const int antwort = Meldungen::MessageDlg(QStringLiteral("Die gesuchte Datensatz existiert noch nicht.\r\n"
+                                                             "\r\n"
+                                                             "Soll ein neuer Datensatz angelegt werden?"),
+                                              Meldungen::Typ::Bestaetigung, Meldungen::Ja | Meldungen::Nein,
+                                              Meldungen::Nein);
+    if (antwort == Meldungen::Ja) {
+        status(kStatusNeu);
+        if (FMain)
+            FMain->setUebergabeparameter2(ui->edPersonalNr->text());
+        accept();
+        return;
+    }
+    ui->edPersonalNr->setFocus();
+}
+
+void TFMitarbeiter_suchen::BitBtn4Click() { reject(); }
+
+void TFMitarbeiter_suchen::done(int r)
+{
+    Fehleranzeige::fehlerAbfangen([this] { FormClose(); });
+    QDialog::done(r);
+}
+
+int TFMitarbeiter_suchen::fensterHoehe()
+{
+    // Before the first showing the frame is not known yet; it counts as
+    // what it was last time (none at all the very first time).
+    if (isVisible())
+        m_rahmenHoehe = frameGeometry().height() - height();
+    return height() + m_rahmenHoehe;
+}
+
+bool TFMitarbeiter_suchen::fensterHoeheSetzen(int hoehe)
+{
+    const int vorher = height();
+    setFixedHeight(qMax(1, hoehe - m_rahmenHoehe));
+    return height() != vorher;
+}
+
+void TFMitarbeiter_suchen::Ergebnis_aufklappen()
+{
+    if (fensterHoehe() > kHoeheAufgeklappt)
+        return;
+    // The height is read anew at every step: a key handled while waiting
+    // may fold or unfold in between. A height that no longer changes ends
+    // the loop.
+    do {
+        if (!fensterHoeheSetzen(fensterHoehe() + kHoeheSchritt))
+            break;
+        Warten(1);
+    } while (fensterHoehe() < kHoeheAufgeklappt);
+    ui->JvSecretPanel1->show();
+    ui->JvSecretPanel2->show();
+    ui->JvDBGrid1->show();
+}
+
+void TFMitarbeiter_suchen::Ergebnis_zuklappen()
+{
+    ui->JvDBGrid1->hide();
+    ui->JvSecretPanel1->hide();
+    ui->JvSecretPanel2->hide();
+    Warten(10);
+    if (fensterHoehe() < kHoeheAufgeklappt)
+        return;
+    do {
+        if (!fensterHoeheSetzen(fensterHoehe() - kHoeheSchritt))
+            break;
+        Warten(1);
+    } while (fensterHoehe() > kHoeheZugeklappt);
+}
+
+bool TFMitarbeiter_suchen::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::KeyRelease) {
+        auto* feld = qobject_cast<QLineEdit*>(objekt);
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        // A held key raises one key-up, at its release. When Enter has
+        // pressed "F2 Weiter" and that closed the dialog, its key-up is not
+        // handled.
+        if (feld && isVisible() && !taste->isAutoRepeat()) {
+            const int key = taste->key();
+            const Qt::KeyboardModifiers shift = taste->modifiers();
+            Fehleranzeige::fehlerAbfangen([&] { edSuchfeldKeyUp(feld, key, shift); });
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TFMitarbeiter_suchen::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    // Only when the dialog opens: Qt activates the window again after every
+    // message box, which must not move the focus.
+    if (!ereignis->spontaneous())
+        FormActivate();
+}
+
+void TFMitarbeiter_suchen::keyPressEvent(QKeyEvent* ereignis)
+{
+    // There is no cancel button: Escape closes nothing.
+    if (ereignis->key() == Qt::Key_Escape || ereignis->matches(QKeySequence::Cancel)) {
+        ereignis->accept();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}

@@ -1,0 +1,107 @@
+#pragma once
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TFMitarbeiterverwaltung;
+}
+class DbAbfrage;
+class QPixmap;
+class SuchKombobox;
+class TKontakt;
+
+// The employee window: one employee's contact and employee data, shown,
+// entered and saved through a contact record, with the employee's photo.
+// The main window docks the one instance below its ribbon and calls Start;
+// the window then stays open, not modal, until "Modus beenden". It works as
+// well as a window of its own.
+class TFMitarbeiterverwaltung : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFMitarbeiterverwaltung(QWidget* parent = nullptr);
+    ~TFMitarbeiterverwaltung() override;
+
+    // Status "Neu" prepares a new employee with Mitarbeiter_ID as its
+    // personnel number; any other status loads the employee with the key
+    // Mitarbeiter_ID. Returns once the window is shown, or closed again after
+    // a refusal or a database failure (the ribbon's tabs are then back).
+    void Start(const QString& Status, const QString& Mitarbeiter_ID);
+
+    // Shows the picture file Datei, else keinbild.jpg from the pictures
+    // folder, else the main window's fallback picture; a named file that
+    // cannot be shown is reported.
+    void Bild_laden(const QString& Datei);
+
+    DbAbfrage* quAnrede;
+    DbAbfrage* quTitel;
+    DbAbfrage* quAbteilung;
+    DbAbfrage* quSuchen;
+    DbAbfrage* quPLZ;
+    DbAbfrage* quSpeichern;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void btnAbbruchClick();
+    void Button1Click();
+    void jvDBSearchCB_AnredeExit();
+    void jvDBSearchCB_TitelExit();
+    void edPLZEnter();
+    void edPLZExit();
+    void JvXPButton_PLZClick();
+    void BitBtn5Click();
+    void btnBildClick();
+
+    bool Rechte_pruefen();
+    void Vorgaben_laden();
+    void Mitarbeiter_anzeigen(const QString& Mitarbeiter_ID);
+    void Felder_leeren();
+    void Foto_aus_Blob_laden();
+    QString Abteilung_ID_ermitteln();
+    bool Mussfelder_pruefen();
+    void Foto_speichern(const QString& Datei);
+
+    // Selects the list entry whose key column holds the key; false (and no
+    // selection) when no entry has it.
+    bool Eintrag_waehlen(DbAbfrage* abfrage, const QString& Schluesselfeld, const QString& Schluessel,
+                         SuchKombobox* liste);
+    // The place chosen in the postcode picker, by the key it handed back;
+    // false when nothing usable came back.
+    bool PLZ_aus_Auswahl();
+    bool Bild_zeigen(const QString& Datei);
+    void Bild_anzeigen(const QPixmap& bild);
+    void verbinden();
+
+    std::unique_ptr<Ui::TFMitarbeiterverwaltung> ui;
+
+    QString sAnrede_ID;
+    QString sTitel_ID;
+    QString sAbteilung_ID;
+    QString sPLZ_ID;
+    QString sAktuelle_PLZ;
+    // Decodes the photo before it is shown; exists from an allowed Start
+    // until the window closes, like the contact record.
+    std::unique_ptr<QImage> JPG;
+    std::unique_ptr<TKontakt> Kontakt;
+    // The file name of the last chosen picture.
+    QString sBilddatei;
+    // The department key loaded with the employee when the list has no entry
+    // for it: saved back until the user picks a department.
+    QString sAbteilung_ID_geladen;
+    bool bAbteilungBehalten = false;
+    // Whether the user has picked or typed in the salutation and title
+    // lists since the start; until then leaving a list keeps its key.
+    bool bAnredeGeaendert = false;
+    bool bTitelGeaendert = false;
+};
+
+extern QPointer<TFMitarbeiterverwaltung> FMitarbeiterverwaltung;
