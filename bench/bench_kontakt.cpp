@@ -2,7 +2,7 @@
 // 100,000 employees (5,000 of them with a 20 KB photo) and 100,000 debtors.
 // Each figure is the median of repeated runs, set against the narrowest
 // plain statement that yields the same rows (the floor), with the bytes the
-// server sent. Run through bench/run_kontakt; the database is made on the
+// server sent. Run through bench/run kontakt; the database is made on the
 // private server like a test database and dropped at the end.
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // driven by key events. Each figure runs from the key-up of the key that
 // completes the search text until the grid has painted the rows found, the
 // median of repeated runs, set against the narrowest plain statement that
-// yields the same rows (the floor). Run through bench/run_mitarbeiter_suchen.
+// yields the same rows (the floor). Run through bench/run mitarbeiter_suchen.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // until the window is shown (Start returns), and further until it has been
 // painted; the median of repeated runs, set against the plain
 // statement that reads that employee's row with its photo (the floor).
-// Run through bench/run_mitarbeiterverwaltung.
+// Run through bench/run mitarbeiterverwaltung.
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
