@@ -17,14 +17,6 @@ QPointer<TFPW_Wechsel> FPW_Wechsel;
 
 namespace {
 
-void pixelSchrift(QWidget* w, const QString& familie, int pixel, bool fett = false)
-{
-    QFont f(familie);
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    w->setFont(f);
-}
-
 // A refused entry: the warning, then the focus on the field to correct.
 void zurueckweisen(const QString& text, QWidget* feld)
 {

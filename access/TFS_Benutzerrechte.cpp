@@ -58,7 +58,7 @@ qint32 TFS_Benutzerrechte::BinToInt(const QString& Binary) { return Rechtewerkze
 
 QString TFS_Benutzerrechte::Klone_Benutzergruppe(const QString& sNeuerName, DbAbfrage* qQuelle, DbAbfrage* qZiel)
 {
-    if (!qQuelle->isOpen() || IstLeer(qQuelle))
+    if (IstLeer(qQuelle))
         return QString();
     Rechtewerkzeuge::Zeile_klonen(QStringLiteral("BENUTZERGRUPPEN"), qQuelle, qZiel, 1, sNeuerName,
                                   fdmBenutzerrechte->quSpeichern);

@@ -91,7 +91,7 @@ int TFS_Gruppenrechte::GetUserRechte() const
 
 void TFS_Gruppenrechte::Klone_Gruppenrechte(const QString& sBenutzergruppe_ID, DbAbfrage* qQuelle, DbAbfrage* qZiel)
 {
-    if (!qQuelle->isOpen() || IstLeer(qQuelle))
+    if (IstLeer(qQuelle))
         return;
     // Field 3 of a rights row is its group.
     Rechtewerkzeuge::Zeile_klonen(QStringLiteral("ZUGRIFFSRECHTE"), qQuelle, qZiel, 3, sBenutzergruppe_ID,

@@ -34,14 +34,6 @@ const int kHoeheSchritt = 10;
 const QString kStatusAbbruch = QStringLiteral("Abbruch");
 const QString kStatusNeu = QStringLiteral("Neu");
 
-void pixelSchrift(QWidget* w, const QString& familie, int pixel, bool fett = false)
-{
-    QFont f(familie);
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    w->setFont(f);
-}
-
 void status(const QString& Status)
 {
     if (FMain)

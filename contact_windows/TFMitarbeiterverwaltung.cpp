@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 
@@ -39,14 +40,6 @@ const QString kKeinOrt = QStringLiteral("Es wurde kein Ort ausgewählt!");
 const QString kBildNichtGespeichert =
     QStringLiteral("Das ausgewählte Bild konnte nicht geladen werden. Es werden nur die Formate *.jpg und *.bmp "
                    "unterstützt!");
-
-void pixelSchrift(QWidget* w, const QString& familie, int pixel, bool fett = false)
-{
-    QFont f(familie);
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    w->setFont(f);
-}
 
 // Keeps typing from making an edit's text longer than its limit. Unlike
 // QLineEdit::setMaxLength it leaves texts that the program sets alone: a
@@ -199,13 +192,23 @@ bool TFMitarbeiterverwaltung::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == ui->edPLZ) {
         if (ereignis->type() == QEvent::FocusIn) {
-            Fehleranzeige::fehlerAbfangen([this] { edPLZEnter(); });
+            // Coming back from another window is not entering the field: a
+            // postcode typed before would count as the one found on entry,
+            // and leaving the field would not look it up.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+            const bool zurueck = bPLZAnderesFenster
+                && (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason);
+            bPLZAnderesFenster = false;
+            if (!zurueck)
+                Fehleranzeige::fehlerAbfangen([this] { edPLZEnter(); });
         } else if (ereignis->type() == QEvent::FocusOut) {
             // Only a move to another control of this window leaves the field;
             // a message box, the picker or another window does not.
             QWidget* neu = QApplication::focusWidget();
             if (neu && neu != ui->edPLZ && neu->window() == window())
                 Fehleranzeige::fehlerAbfangen([this] { edPLZExit(); });
+            else
+                bPLZAnderesFenster = true;
         }
     }
     return QWidget::eventFilter(objekt, ereignis);

@@ -102,6 +102,9 @@ private:
     // lists since the start; until then leaving a list keeps its key.
     bool bAnredeGeaendert = false;
     bool bTitelGeaendert = false;
+    // The postcode field lost the focus to another window, not to a control
+    // of this one.
+    bool bPLZAnderesFenster = false;
 };
 
 extern QPointer<TFMitarbeiterverwaltung> FMitarbeiterverwaltung;

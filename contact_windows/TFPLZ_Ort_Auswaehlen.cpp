@@ -12,18 +12,6 @@
 
 QPointer<TFPLZ_Ort_Auswaehlen> FPLZ_Ort_Auswaehlen;
 
-namespace {
-
-void pixelSchrift(QWidget* w, const QString& familie, int pixel, bool fett = false)
-{
-    QFont f(familie);
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    w->setFont(f);
-}
-
-}
-
 TFPLZ_Ort_Auswaehlen::TFPLZ_Ort_Auswaehlen(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TFPLZ_Ort_Auswaehlen>())
 {

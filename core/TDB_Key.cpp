@@ -44,18 +44,10 @@ QString meldungUpdateMehrfach(const QString& modul, const QString& key)
         .arg(modul, key);
 }
 
-// The data module is created at start after FDM; should FDM come later, the
-// queries take its connection on first use.
 TfdmDB_Key& datenmodul()
 {
     if (!fdmDB_Key)
         throw Fehler(QStringLiteral("Das Datenmodul der Einstellungen (fdmDB_Key) fehlt."));
-    if (FDM) {
-        if (!fdmDB_Key->quDB_Key->verbindung())
-            fdmDB_Key->quDB_Key->setVerbindung(FDM->MyCon);
-        if (!fdmDB_Key->quSpeichern->verbindung())
-            fdmDB_Key->quSpeichern->setVerbindung(FDM->MyCon);
-    }
     return *fdmDB_Key;
 }
 

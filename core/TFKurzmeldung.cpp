@@ -10,18 +10,6 @@
 
 QPointer<TFKurzmeldung> FKurzmeldung;
 
-namespace {
-
-void pixelSchrift(QWidget* w, int pixel, bool fett)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    w->setFont(f);
-}
-
-}
-
 // A tool-tip window is never activated, on any platform, and is placed
 // where it is asked to be, also where the window system places ordinary
 // windows itself.
@@ -33,8 +21,8 @@ TFKurzmeldung::TFKurzmeldung(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     // A .ui file stores point sizes only; the notice is laid out in pixels.
-    pixelSchrift(ui->lbl0, 16, true);
-    pixelSchrift(ui->lbl1, 13, false);
+    pixelSchrift(ui->lbl0, QStringLiteral("Tahoma"), 16, true);
+    pixelSchrift(ui->lbl1, QStringLiteral("Tahoma"), 13, false);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QScopeGuard>
 
 #include "DbAbfrage.h"
 #include "Fehleranzeige.h"
@@ -130,7 +131,13 @@ void TFMain::actMitarbeiter_suchenExecute(QObject*)
         Menu_freigeben();
         return;
     }
-    Mitarbeiter_suchen_Start();
+    try {
+        Mitarbeiter_suchen_Start();
+    } catch (...) {
+        // Nothing was opened: the tabs must not stay hidden for the rest of the run.
+        Menu_freigeben();
+        throw;
+    }
     const QString Status = Uebergabeparameter1();
     const QString Mitarbeiter_ID = Uebergabeparameter2();
     if (Status != QLatin1String("Abbruch") && Mitarbeiterverwaltung.Fenster && Mitarbeiterverwaltung.Start) {
@@ -176,9 +183,10 @@ void TFMain::actBenutzergruppen_mutierenExecute(QObject*) { Formular_starten(QSt
 void TFMain::actUser_wechselnExecute(QObject*)
 {
     Menu_sperren();
+    // Shown again also when the sign-in fails with an error.
+    const auto freigeben = qScopeGuard([this] { Menu_freigeben(); });
     if (Anmeldung)
         Anmeldung();
-    Menu_freigeben();
 }
 
 void TFMain::ReparaturExecute(QObject*)
@@ -201,10 +209,14 @@ void TFMain::Formular_starten(const QString& Formularname)
         Benutzergruppen_neu_starten();
     } else if (Formularname == QLatin1String("FPW_Wechsel")) {
         Menu_sperren();
-        QPointer<QDialog> fenster = PW_Wechsel_neu ? PW_Wechsel_neu() : nullptr;
+        QPointer<QDialog> fenster;
+        // Tabs back and window freed also when the window cannot be made.
+        const auto aufraeumen = qScopeGuard([this, &fenster] {
+            Menu_freigeben();
+            delete fenster.data();
+        });
+        fenster = PW_Wechsel_neu ? PW_Wechsel_neu() : nullptr;
         if (fenster)
             fenster->exec();
-        Menu_freigeben();
-        delete fenster.data();
     }
 }

@@ -714,6 +714,33 @@ private slots:
         QTRY_VERIFY(f.ed("edTelP")->hasFocus());
     }
 
+    // Going to another window while a postcode is typed, and coming back,
+    // neither leaves nor enters the field: leaving it afterwards still looks
+    // the typed postcode up, and the save writes its key.
+    void postleitzahlNachFensterwechsel()
+    {
+        const QString id = mitarbeiter({}, {});
+        starten(QString(), id);
+        Fenster f;
+        f.tippe("edPLZ", QStringLiteral("20095"));
+        {
+            QWidget anderes;
+            anderes.show();
+            anderes.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        }
+        wiederAktivieren();
+        QTRY_VERIFY(f.ed("edPLZ")->hasFocus());
+        f.weiter();
+        QCOMPARE(f.ed("edOrt")->text(), QStringLiteral("Hamburg"));
+        QCOMPARE(f.ed("edLand")->text(), QStringLiteral("Deutschland"));
+
+        m->antworte(Meldungen::Ja);
+        f.speichern();
+        QCOMPARE(m->texte(), QStringList{kFrage});
+        QCOMPARE(kd("PLZ_ID", ma("KONTAKTDATEN_ID", id)), QStringLiteral("5"));
+    }
+
     // The photo: stored byte for byte whatever it is; shown only when its
     // content is a JPEG, whatever the file's name ends with.
     void foto_data()

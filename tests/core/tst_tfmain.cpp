@@ -377,6 +377,35 @@ private slots:
         PRUEFE_MELDUNGEN(m);
     }
 
+    // A modal command whose window fails with an error shows the error and
+    // leaves the tabs shown: no window is open that would show them again.
+    void modalerBefehlMitFehler_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::newRow("Benutzer wechseln") << "actUser_wechseln";
+        QTest::newRow("Mitarbeiter mutieren") << "actMitarbeiter_suchen";
+        QTest::newRow("Passwort ändern") << "actPW_wechseln";
+    }
+
+    void modalerBefehlMitFehler()
+    {
+        QFETCH(QString, aktion);
+        SkriptMeldungen m;
+        const QString text = QStringLiteral("Lost connection to server during query");
+        TFMain::Anmeldung = [text]() -> bool { throw DatenbankFehler(text); };
+        TFMain::Mitarbeiter_suchen_Start = [text] { throw DatenbankFehler(text); };
+        TFMain::PW_Wechsel_neu = [text]() -> QDialog* { throw DatenbankFehler(text); };
+        m.antworte(Meldungen::Ok);
+
+        this->aktion(aktion)->trigger();
+
+        QCOMPARE(m.boxen().size(), 1);
+        QCOMPARE(m.boxen().first().text, text);
+        QVERIFY(g_protokoll.isEmpty());
+        QCOMPARE(ribbonZustand(), QStringLiteral("frei"));
+        PRUEFE_MELDUNGEN(m);
+    }
+
     void andockenFuelltClientflaeche()
     {
         auto* panel = FMain->findChild<QWidget*>(QStringLiteral("Formularpanel"));
