@@ -1,8 +1,18 @@
 #include "BenchDaten.h"
 
+#include <QApplication>
 #include <QTextStream>
 
+#include <algorithm>
+
+#include "DbAbfrage.h"
+#include "Fehleranzeige.h"
+#include "Globale.h"
+#include "TDB_Key.h"
+#include "TFDM.h"
 #include "TestDatenbank.h"
+#include "TfdmBenutzerrechte.h"
+#include "TfdmKontakt.h"
 
 namespace BenchDaten {
 
@@ -24,6 +34,15 @@ void schritt(const QString& text, const QString& sql)
     TestDatenbank::ausfuehren(sql);
     aus << QStringLiteral("  %1: %2 s\n").arg(text).arg(sekunden(t), 0, 'f', 2);
     aus.flush();
+}
+
+QtMessageHandler g_vorherigeAusgabe = nullptr;
+QString g_hinweisAnfang;
+
+void ausgabe(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+{
+    if (!text.startsWith(g_hinweisAnfang))
+        g_vorherigeAusgabe(typ, kontext, text);
 }
 
 }
@@ -97,6 +116,77 @@ QString bodenSql(const QString& bedingung, const QString& sortierung)
              "and KONTAKTDATEN.MITARBEITER = \"J\" and MITARBEITER.INAKTIV <> \"J\" "
              "and PLZ.LAENDER_ID = LAENDER.LAND_ID order by "
            + sortierung;
+}
+
+void pruefen(bool bedingung, const QString& text)
+{
+    if (!bedingung)
+        throw Fehler("Benchmark ungueltig: " + text);
+}
+
+QString ms(double s) { return QString::number(s * 1000.0, 'f', 2) + " ms"; }
+
+double median(std::vector<double> zeiten)
+{
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+Zeiten auswerten(std::vector<double> zeiten)
+{
+    std::sort(zeiten.begin(), zeiten.end());
+    return {median(zeiten), zeiten.front(), zeiten.back()};
+}
+
+int mitDatenbank(const QString& name, const std::function<void()>& lauf)
+{
+    try {
+        TestDatenbank::anlegen(name);
+        lauf();
+        TestDatenbank::entfernen();
+    } catch (const Fehler& e) {
+        aus << e.klassenName() << ": " << e.text() << "\n";
+        aus.flush();
+        try {
+            TestDatenbank::entfernen();
+        } catch (...) {
+        }
+        return 1;
+    }
+    return 0;
+}
+
+void plattformhinweiseAus(const QString& anfang)
+{
+    g_hinweisAnfang = anfang;
+    g_vorherigeAusgabe = qInstallMessageHandler(ausgabe);
+}
+
+Meldungsprotokoll::Meldungsprotokoll() { Meldungen::setDienst(this); }
+
+Meldungsprotokoll::~Meldungsprotokoll() { Meldungen::setDienst(nullptr); }
+
+int Meldungsprotokoll::zeigen(const Meldungen::Anfrage& a)
+{
+    aus << "Meldung: " << a.text << "\n";
+    aus.flush();
+    ++anzahl;
+    return a.vorgabe != Meldungen::KeinKnopf ? a.vorgabe : int(Meldungen::Ok);
+}
+
+Fensterumgebung::Fensterumgebung(const QString& submodul)
+{
+    fdmDB_Key = new TfdmDB_Key(qApp);
+    fdmKontakt = new TfdmKontakt(qApp);
+    fdmBenutzerrechte = new TfdmBenutzerrechte(qApp);
+    FMain = &m_haupt;
+    fuellen();
+    DbAbfrage q(FDM->MyCon);
+    q.setSQL(QStringLiteral("Insert Into ZUGRIFFSRECHTE (MODUL, SUBMODUL, BENUTZERGRUPPE_ID, USER_ID, `USER`, BUTTON) "
+                            "Values (\"200\", :S, 1, 0, 64, 0)"));
+    q.setText(QStringLiteral("S"), submodul);
+    q.execute();
+    User.Mitarbeiter_ID = QStringLiteral("1");
 }
 
 }

@@ -14,7 +14,6 @@
 
 #include "BenchDaten.h"
 #include "DbAbfrage.h"
-#include "Fehleranzeige.h"
 #include "TFDM.h"
 #include "TKontakt.h"
 #include "TestDatenbank.h"
@@ -23,7 +22,9 @@
 namespace {
 
 using BenchDaten::bodenSql;
-using BenchDaten::fuellen;
+using BenchDaten::median;
+using BenchDaten::ms;
+using BenchDaten::pruefen;
 using BenchDaten::sekunden;
 
 QTextStream aus(stdout);
@@ -43,12 +44,6 @@ struct Messung {
     int laeufe = 0;
     qint64 bytesProLauf() const { return (bytesNachher - bytesVorher) / laeufe; }
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Times f and its floor alternately, so that both see the same load of the
 // machine; the bytes are counted in a separate pass of each.
@@ -79,8 +74,6 @@ std::pair<Messung, Messung> messen(int laeufe, const std::function<void()>& f, c
     return {mf, mb};
 }
 
-QString ms(double s) { return QString::number(s * 1000.0, 'f', 2) + " ms"; }
-
 void bericht(const QString& name, int zeilen, const Messung& m, const Messung& boden, const QString& ziel)
 {
     aus << name << " (" << zeilen << " Zeilen)\n"
@@ -103,12 +96,6 @@ void boden(DbAbfrage& q, const QString& sql, const QString& wert, bool alsZahl =
         q.setText("S", wert);
     q.open();
     bodenZeilen = q.recordCount();
-}
-
-void pruefen(bool bedingung, const QString& text)
-{
-    if (!bedingung)
-        throw Fehler("Benchmark ungueltig: " + text);
 }
 
 void benchmark()
@@ -182,20 +169,9 @@ void benchmark()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    try {
-        TestDatenbank::anlegen("bench_kontakt");
+    return BenchDaten::mitDatenbank(QStringLiteral("bench_kontakt"), [&] {
         fdmKontakt = new TfdmKontakt(&app);
-        fuellen();
+        BenchDaten::fuellen();
         benchmark();
-        TestDatenbank::entfernen();
-    } catch (const Fehler& e) {
-        aus << e.klassenName() << ": " << e.text() << "\n";
-        aus.flush();
-        try {
-            TestDatenbank::entfernen();
-        } catch (...) {
-        }
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QTextStream>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -18,20 +17,17 @@
 #include "DatenGitter.h"
 #include "DbAbfrage.h"
 #include "Fehleranzeige.h"
-#include "Globale.h"
-#include "Meldungen.h"
 #include "Modalhelfer.h"
-#include "TDB_Key.h"
 #include "TFDM.h"
-#include "TFMainSchnittstelle.h"
 #include "TFMitarbeiter_suchen.h"
 #include "TKontakt.h"
 #include "TestDatenbank.h"
-#include "TfdmBenutzerrechte.h"
 #include "TfdmKontakt.h"
 
 namespace {
 
+using BenchDaten::ms;
+using BenchDaten::pruefen;
 using BenchDaten::sekunden;
 
 QTextStream aus(stdout);
@@ -41,40 +37,6 @@ QTextStream aus(stdout);
 const QString kPraefix = QStringLiteral("Zwi");
 const int kPraefixTreffer = 20;
 const int kAlle = 100000;
-
-class Hauptfenster : public TFMainSchnittstelle {
-public:
-    void Menu_sperren() override {}
-    void Menu_freigeben() override {}
-    QPixmap imglWorstCase() const override { return QPixmap(); }
-};
-
-// The offscreen platform reports every change of the window's size limits,
-// which the folding makes at each step.
-QtMessageHandler g_vorherigeAusgabe = nullptr;
-void ausgabe(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
-{
-    if (text != QLatin1String("This plugin does not support propagateSizeHints()"))
-        g_vorherigeAusgabe(typ, kontext, text);
-}
-
-// Nobody is there to answer a box: it is printed and answered with its
-// default button.
-class Meldungsprotokoll : public Meldungen::Dienst {
-public:
-    int zeigen(const Meldungen::Anfrage& a) override
-    {
-        aus << "Meldung: " << a.text << "\n";
-        aus.flush();
-        return a.vorgabe != Meldungen::KeinKnopf ? a.vorgabe : int(Meldungen::Ok);
-    }
-};
-
-void pruefen(bool bedingung, const QString& text)
-{
-    if (!bedingung)
-        throw Fehler("Benchmark ungueltig: " + text);
-}
 
 // Notes the row count of the grid at each painting of its rows.
 class Malzeuge : public QObject {
@@ -107,24 +69,11 @@ void tippe(QLineEdit* feld, const QString& text)
     }
 }
 
-struct Messung {
-    double median = 0;
-    double kleinste = 0;
-    double groesste = 0;
+struct Messung : BenchDaten::Zeiten {
+    Messung() = default;
+    Messung(const BenchDaten::Zeiten& z) : BenchDaten::Zeiten(z) {}
     double verarbeitet = -1; // median until the key-up was handled, before painting
 };
-
-double median(std::vector<double> zeiten)
-{
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
-}
-
-Messung auswerten(std::vector<double> zeiten)
-{
-    std::sort(zeiten.begin(), zeiten.end());
-    return {median(zeiten), zeiten.front(), zeiten.back()};
-}
 
 struct Lauf {
     double verarbeitet;
@@ -192,8 +141,8 @@ Messung taste_n(QDialog* dialog, int laeufe, const QString& text, int zeilen)
         zeiten.push_back(l.gezeigt);
         verarbeitet.push_back(l.verarbeitet);
     }
-    Messung m = auswerten(zeiten);
-    m.verarbeitet = median(verarbeitet);
+    Messung m = BenchDaten::auswerten(zeiten);
+    m.verarbeitet = BenchDaten::median(verarbeitet);
     return m;
 }
 
@@ -214,7 +163,7 @@ Messung boden(int laeufe, const QString& muster, int zeilen)
             zeiten.push_back(sekunden(t));
         pruefen(q.recordCount() == zeilen, QStringLiteral("Boden \"%1\": %2 Zeilen").arg(muster).arg(q.recordCount()));
     }
-    return auswerten(zeiten);
+    return BenchDaten::auswerten(zeiten);
 }
 
 Messung suchen(int laeufe, const QString& text, int zeilen)
@@ -230,10 +179,8 @@ Messung suchen(int laeufe, const QString& text, int zeilen)
             zeiten.push_back(sekunden(t));
         pruefen(fdmKontakt->quKontakt->recordCount() == zeilen, QStringLiteral("Suchen \"%1\"").arg(text));
     }
-    return auswerten(zeiten);
+    return BenchDaten::auswerten(zeiten);
 }
-
-QString ms(double s) { return QString::number(s * 1000.0, 'f', 2) + " ms"; }
 
 void bericht(const QString& name, int zeilen, const Messung& m, const Messung& b, const QString& ziel)
 {
@@ -292,38 +239,18 @@ void benchmark()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    g_vorherigeAusgabe = qInstallMessageHandler(ausgabe);
-    Meldungsprotokoll meldungen;
-    Meldungen::setDienst(&meldungen);
-    try {
-        TestDatenbank::anlegen("bench_mitarbeiter_suchen");
-        fdmDB_Key = new TfdmDB_Key(&app);
-        fdmKontakt = new TfdmKontakt(&app);
-        fdmBenutzerrechte = new TfdmBenutzerrechte(&app);
-        Hauptfenster haupt;
-        FMain = &haupt;
-        BenchDaten::fuellen();
+    // The offscreen platform reports every change of the window's size
+    // limits, which the folding makes at each step.
+    BenchDaten::plattformhinweiseAus(QStringLiteral("This plugin does not support propagateSizeHints()"));
+    BenchDaten::Meldungsprotokoll meldungen;
+    return BenchDaten::mitDatenbank(QStringLiteral("bench_mitarbeiter_suchen"), [] {
+        BenchDaten::Fensterumgebung umgebung(QStringLiteral("001"));
         TestDatenbank::ausfuehren(QStringLiteral(
             "Update KONTAKTDATEN Set NACHNAME = CONCAT(\"Zwicky-\", KONTAKTDATEN_ID) "
             "where KONTAKTDATEN_ID between 40001 and 40020"));
         TestDatenbank::ausfuehren(QStringLiteral("Analyze Table KONTAKTDATEN"));
-        // The employees' group (key 1) may use the search; employee 1 signs in.
-        TestDatenbank::ausfuehren(QStringLiteral(
-            "Insert Into ZUGRIFFSRECHTE (MODUL, SUBMODUL, BENUTZERGRUPPE_ID, USER_ID, `USER`, BUTTON) "
-            "Values (\"200\", \"001\", 1, 0, 64, 0)"));
-        User.Mitarbeiter_ID = QStringLiteral("1");
         FMitarbeiter_suchen = new TFMitarbeiter_suchen;
         benchmark();
         delete FMitarbeiter_suchen.data();
-        TestDatenbank::entfernen();
-    } catch (const Fehler& e) {
-        aus << e.klassenName() << ": " << e.text() << "\n";
-        aus.flush();
-        try {
-            TestDatenbank::entfernen();
-        } catch (...) {
-        }
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -13,24 +13,18 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
-#include <algorithm>
 #include <vector>
 
 #include "BenchDaten.h"
 #include "DbAbfrage.h"
-#include "Fehleranzeige.h"
-#include "Globale.h"
-#include "Meldungen.h"
-#include "TDB_Key.h"
 #include "TFDM.h"
-#include "TFMainSchnittstelle.h"
 #include "TFMitarbeiterverwaltung.h"
 #include "TestDatenbank.h"
-#include "TfdmBenutzerrechte.h"
-#include "TfdmKontakt.h"
 
 namespace {
 
+using BenchDaten::ms;
+using BenchDaten::pruefen;
 using BenchDaten::sekunden;
 
 QTextStream aus(stdout);
@@ -38,41 +32,6 @@ QTextStream aus(stdout);
 // An employee without a photo of the contact benchmark's own.
 const QString kMitarbeiter = QStringLiteral("54321");
 const int kLaeufe = 31;
-
-class Hauptfenster : public TFMainSchnittstelle {
-public:
-    void Menu_sperren() override {}
-    void Menu_freigeben() override {}
-    QPixmap imglWorstCase() const override { return QPixmap(); }
-};
-
-// The offscreen platform's notes on what it cannot do are no news here.
-QtMessageHandler g_vorherigeAusgabe = nullptr;
-void ausgabe(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
-{
-    if (!text.startsWith(QLatin1String("This plugin does not support")))
-        g_vorherigeAusgabe(typ, kontext, text);
-}
-
-void pruefen(bool bedingung, const QString& text)
-{
-    if (!bedingung)
-        throw Fehler("Benchmark ungueltig: " + text);
-}
-
-// The window must open without a single box; one would make the figure
-// meaningless.
-class KeineMeldung : public Meldungen::Dienst {
-public:
-    int zeigen(const Meldungen::Anfrage& a) override
-    {
-        aus << "Meldung: " << a.text << "\n";
-        aus.flush();
-        ++anzahl;
-        return a.vorgabe != Meldungen::KeinKnopf ? a.vorgabe : int(Meldungen::Ok);
-    }
-    int anzahl = 0;
-};
 
 // A photograph-like JPEG of at least the given size: noise does not
 // compress, so the picture grows until it is large enough.
@@ -107,20 +66,6 @@ public:
         return false;
     }
 };
-
-struct Messung {
-    double median = 0;
-    double kleinste = 0;
-    double groesste = 0;
-};
-
-Messung auswerten(std::vector<double> zeiten)
-{
-    std::sort(zeiten.begin(), zeiten.end());
-    return {zeiten[zeiten.size() / 2], zeiten.front(), zeiten.back()};
-}
-
-QString ms(double s) { return QString::number(s * 1000.0, 'f', 2) + " ms"; }
 
 void benchmark(int fotoGroesse)
 {
@@ -170,9 +115,9 @@ void benchmark(int fotoGroesse)
         pruefen(q.feldBytes(QStringLiteral("FOTO")).size() == fotoGroesse, QStringLiteral("Boden: Foto"));
     }
 
-    const Messung g = auswerten(gezeigt);
-    const Messung m = auswerten(gemalt);
-    const Messung b = auswerten(boden);
+    const BenchDaten::Zeiten g = BenchDaten::auswerten(gezeigt);
+    const BenchDaten::Zeiten m = BenchDaten::auswerten(gemalt);
+    const BenchDaten::Zeiten b = BenchDaten::auswerten(boden);
     aus << "Mitarbeiterfenster oeffnen, MITARBEITER_ID " << kMitarbeiter << ", Foto " << fotoGroesse << " Bytes ("
         << kLaeufe << " Laeufe)\n"
         << "  Start bis gezeigt:  " << ms(g.median) << "   (" << ms(g.kleinste) << " .. " << ms(g.groesste) << ")\n"
@@ -188,41 +133,21 @@ void benchmark(int fotoGroesse)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    g_vorherigeAusgabe = qInstallMessageHandler(ausgabe);
-    KeineMeldung meldungen;
-    Meldungen::setDienst(&meldungen);
-    try {
-        TestDatenbank::anlegen("bench_mitarbeiterverwaltung");
-        fdmDB_Key = new TfdmDB_Key(&app);
-        fdmKontakt = new TfdmKontakt(&app);
-        fdmBenutzerrechte = new TfdmBenutzerrechte(&app);
-        Hauptfenster haupt;
-        FMain = &haupt;
-        BenchDaten::fuellen();
+    BenchDaten::plattformhinweiseAus(QStringLiteral("This plugin does not support"));
+    // The window must open without a single box; one would make the figure
+    // meaningless.
+    BenchDaten::Meldungsprotokoll meldungen;
+    return BenchDaten::mitDatenbank(QStringLiteral("bench_mitarbeiterverwaltung"), [&] {
+        BenchDaten::Fensterumgebung umgebung(QStringLiteral("002"));
         const QByteArray daten = foto(200 * 1024);
         DbAbfrage q(FDM->MyCon);
         q.setSQL(QStringLiteral("Update MITARBEITER Set FOTO = :Foto where MITARBEITER_ID = :id"));
         q.setBytes(QStringLiteral("Foto"), daten);
         q.setZahl(QStringLiteral("id"), kMitarbeiter);
         q.execute();
-        // The employees' group (key 1) may open the window; employee 1 signs in.
-        TestDatenbank::ausfuehren(QStringLiteral(
-            "Insert Into ZUGRIFFSRECHTE (MODUL, SUBMODUL, BENUTZERGRUPPE_ID, USER_ID, `USER`, BUTTON) "
-            "Values (\"200\", \"002\", 1, 0, 64, 0)"));
-        User.Mitarbeiter_ID = QStringLiteral("1");
         FMitarbeiterverwaltung = new TFMitarbeiterverwaltung;
         benchmark(daten.size());
         pruefen(meldungen.anzahl == 0, QStringLiteral("Meldungen beim Oeffnen"));
         delete FMitarbeiterverwaltung.data();
-        TestDatenbank::entfernen();
-    } catch (const Fehler& e) {
-        aus << e.klassenName() << ": " << e.text() << "\n";
-        aus.flush();
-        try {
-            TestDatenbank::entfernen();
-        } catch (...) {
-        }
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -11,6 +11,8 @@
 #include "TestDatenbank.h"
 #include "TfdmBenutzerrechte.h"
 
+using TestDatenbank::einfuegen;
+
 namespace {
 
 QString ablehnung(const QString& modul, const QString& submodul)
@@ -45,16 +47,6 @@ QStringList beschreibungen(const SkriptMeldungen& m)
     for (const auto& a : m.boxen())
         l << beschreibung(a);
     return l;
-}
-
-QString einfuegen(const QString& sql, const QVariantMap& werte)
-{
-    DbAbfrage q(FDM->MyCon);
-    q.setSQL(sql);
-    for (auto it = werte.begin(); it != werte.end(); ++it)
-        q.setWert(it.key(), it.value());
-    q.execute();
-    return TestDatenbank::wert(QStringLiteral("SELECT LAST_INSERT_ID()"));
 }
 
 QString rechtezeile(const QString& modul, const QString& submodul, const QString& gruppe, int user,

@@ -1,22 +1,20 @@
 #include <QtTest>
 
 #include <QCryptographicHash>
-#include <QLineEdit>
-#include <QToolButton>
 #include <memory>
 
+#include "Anmeldehilfe.h"
 #include "DbAbfrage.h"
 #include "EinstellungsOrdner.h"
 #include "Globale.h"
-#include "Modalhelfer.h"
 #include "SkriptMeldungen.h"
 #include "TFDM.h"
 #include "TFLogin.h"
 #include "TestDatenbank.h"
 
-namespace {
+using namespace Anmeldehilfe;
 
-enum Weg { Klick, EnterImPasswort, EnterImNamen };
+namespace {
 
 const QString kProblem = QStringLiteral("Box/Problem/Warnung: Unbekannter Benutzer und/oder Passwort falsch!\r\n\r\n"
                                         "Der Anmeldevorgang wird abgebrochen.");
@@ -57,61 +55,6 @@ QStringList beschreibungen(const SkriptMeldungen& m)
     return l;
 }
 
-QLineEdit* edUsername(TFLogin* f) { return f->findChild<QLineEdit*>(QStringLiteral("edUsername")); }
-QLineEdit* edPasswort(TFLogin* f) { return f->findChild<QLineEdit*>(QStringLiteral("edPasswort")); }
-QToolButton* sbOK(TFLogin* f) { return f->findChild<QToolButton*>(QStringLiteral("sbOK")); }
-QToolButton* sbAbbruch(TFLogin* f) { return f->findChild<QToolButton*>(QStringLiteral("sbAbbruch")); }
-
-// Types like a keyboard, also characters beyond Latin-1.
-void tippen(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// One attempt as a user makes it: both fields typed afresh, then signed in.
-void versuchen(TFLogin* f, const QString& login, const QString& passwort, Weg weg = Klick)
-{
-    edUsername(f)->clear();
-    tippen(edUsername(f), login);
-    edPasswort(f)->clear();
-    tippen(edPasswort(f), passwort);
-    switch (weg) {
-    case Klick: QTest::mouseClick(sbOK(f), Qt::LeftButton); break;
-    case EnterImPasswort: QTest::keyClick(edPasswort(f), Qt::Key_Return); break;
-    case EnterImNamen: QTest::keyClick(edUsername(f), Qt::Key_Enter); break;
-    }
-}
-
-// The offscreen platform cannot make a window transparent and says so at every blink tick.
-QtMessageHandler g_weiter = nullptr;
-void ohneDeckkraftWarnung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
-{
-    if (!text.contains(QLatin1String("does not support setting window opacity")))
-        g_weiter(typ, ort, text);
-}
-
-// One run of the sign-in: aktion acts on the shown window; a window still
-// open afterwards is cancelled, so the run always ends.
-bool lauf(const std::function<void(TFLogin*)>& aktion)
-{
-    beimNaechstenModalenFenster([aktion](QWidget* w) {
-        auto* f = qobject_cast<TFLogin*>(w);
-        if (!f) {
-            qWarning("Das modale Fenster ist nicht die Anmeldung");
-            return;
-        }
-        aktion(f);
-        if (f->isVisible())
-            QTest::mouseClick(sbAbbruch(f), Qt::LeftButton);
-    });
-    return FLogin->Start();
-}
-
 }
 
 class TstTFLogin : public QObject {
@@ -149,12 +92,7 @@ class TstTFLogin : public QObject {
 private slots:
     void initTestCase()
     {
-        g_weiter = qInstallMessageHandler(ohneDeckkraftWarnung);
-        TestDatenbank::anlegen(QStringLiteral("tflogin"));
-        m_ordner = std::make_unique<EinstellungsOrdner>();
-        m_ordner->schreibeSchluessel();
-        m_ordner->schreibeEinstellungen(m_ordner->testVerbindung());
-        Ini_gelesen = false;
+        m_ordner = einrichten(QStringLiteral("tflogin"));
         FLogin = new TFLogin;
 
         mitarbeiter(QStringLiteral("anna"), QStringLiteral("anna"), digest("geheim"));

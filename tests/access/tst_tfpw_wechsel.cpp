@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <memory>
 
+#include "Anmeldehilfe.h"
 #include "Cp1252.h"
 #include "DbAbfrage.h"
 #include "EinstellungsOrdner.h"
 #include "Globale.h"
+#include "KontaktTestdaten.h"
 #include "Modalhelfer.h"
 #include "SkriptMeldungen.h"
 #include "TDB_Key.h"
@@ -20,10 +22,13 @@
 #include "TestDatenbank.h"
 #include "TfdmKontakt.h"
 
+using Anmeldehilfe::tippen;
+using KontaktTestdaten::einfuegen;
+using KontaktTestdaten::mit;
+using KontaktTestdaten::Werte;
 using TestDatenbank::ausfuehren;
 using TestDatenbank::wert;
 
-using Werte = QVector<QPair<QString, QVariant>>;
 Q_DECLARE_METATYPE(Werte)
 
 namespace {
@@ -36,40 +41,6 @@ QString digest(const QString& passwort)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash(cp1252::encode(passwort), QCryptographicHash::Md5).toHex().toUpper());
-}
-
-// Inserts one row; an invalid QVariant is NULL. Returns the new key.
-QString einfuegen(const QString& tabelle, const Werte& werte)
-{
-    QStringList teile;
-    for (const auto& w : werte)
-        teile << w.first + QStringLiteral(" = :") + w.first;
-    DbAbfrage q(FDM->MyCon);
-    q.setSQL(QStringLiteral("Insert Into ") + tabelle + QStringLiteral(" Set ") + teile.join(QStringLiteral(", ")));
-    for (const auto& w : werte) {
-        if (w.second.isValid())
-            q.setWert(w.first, w.second);
-        else
-            q.setNull(w.first);
-    }
-    q.execute();
-    return wert(QStringLiteral("Select LAST_INSERT_ID()"));
-}
-
-// The values given replace or add to the defaults.
-Werte mit(Werte werte, const Werte& abweichend)
-{
-    for (const auto& a : abweichend) {
-        bool ersetzt = false;
-        for (auto& w : werte)
-            if (w.first == a.first) {
-                w.second = a.second;
-                ersetzt = true;
-            }
-        if (!ersetzt)
-            werte << a;
-    }
-    return werte;
 }
 
 // Every column of one row as "NAME=value", NULL told apart from the empty text.
@@ -119,17 +90,6 @@ QPushButton* knopf(QWidget* f, const char* name) { return f->findChild<QPushButt
 
 QLabel* notizTitel() { return FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0")); }
 
-// Types like a keyboard, also characters beyond Latin-1.
-void tippen(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 void eintippen(QWidget* f, const QString& alt, const QString& neu, const QString& best)
 {
     tippen(feld(f, "edPW_alt"), alt);
@@ -178,14 +138,6 @@ Lauf lauf(const std::function<void(TFPW_Wechsel*)>& aktion)
     return l;
 }
 
-// The offscreen platform cannot make a window transparent and says so at every blink of the sign-in.
-QtMessageHandler g_weiter = nullptr;
-void ohneDeckkraftWarnung(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
-{
-    if (!text.contains(QLatin1String("does not support setting window opacity")))
-        g_weiter(typ, ort, text);
-}
-
 }
 
 class TstTFPW_Wechsel : public QObject {
@@ -230,12 +182,7 @@ class TstTFPW_Wechsel : public QObject {
 private slots:
     void initTestCase()
     {
-        g_weiter = qInstallMessageHandler(ohneDeckkraftWarnung);
-        TestDatenbank::anlegen(QStringLiteral("tfpw_wechsel"));
-        m_ordner = std::make_unique<EinstellungsOrdner>();
-        m_ordner->schreibeSchluessel();
-        m_ordner->schreibeEinstellungen(m_ordner->testVerbindung());
-        Ini_gelesen = false;
+        m_ordner = Anmeldehilfe::einrichten(QStringLiteral("tfpw_wechsel"));
         fdmKontakt = new TfdmKontakt(qApp);
         fdmDB_Key = new TfdmDB_Key(qApp);
         FKurzmeldung = new TFKurzmeldung;
@@ -402,21 +349,9 @@ private slots:
 
         FLogin = new TFLogin;
         const auto anmelden = [&](const QString& passwort) {
-            beimNaechstenModalenFenster([&](QWidget* w) {
-                auto* a = qobject_cast<TFLogin*>(w);
-                if (!a)
-                    return;
-                auto* name = a->findChild<QLineEdit*>(QStringLiteral("edUsername"));
-                auto* pw = a->findChild<QLineEdit*>(QStringLiteral("edPasswort"));
-                name->clear();
-                tippen(name, login);
-                pw->clear();
-                tippen(pw, passwort);
-                QTest::keyClick(pw, Qt::Key_Return);
-                if (a->isVisible())
-                    QTest::mouseClick(a->findChild<QWidget*>(QStringLiteral("sbAbbruch")), Qt::LeftButton);
+            return Anmeldehilfe::lauf([&](TFLogin* a) {
+                Anmeldehilfe::versuchen(a, login, passwort, Anmeldehilfe::EnterImPasswort);
             });
-            return FLogin->Start();
         };
         QVERIFY(!anmelden(QStringLiteral("Grüße€")));
         QVERIFY(anmelden(QStringLiteral("Łódź✓neu")));

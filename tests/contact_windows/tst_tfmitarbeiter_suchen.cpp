@@ -14,12 +14,13 @@
 #include "Ribbon.h"
 #include "SkriptMeldungen.h"
 #include "TDB_Key.h"
-#include "TFDM.h"
 #include "TFMain.h"
 #include "TFMitarbeiter_suchen.h"
 #include "TestDatenbank.h"
 #include "TfdmBenutzerrechte.h"
 #include "TfdmKontakt.h"
+
+using TestDatenbank::einfuegen;
 
 namespace {
 
@@ -50,16 +51,6 @@ bool tabsFrei()
 {
     Ribbon* r = ribbon();
     return !r->hideTabs() && r->tabBar()->isVisible();
-}
-
-QString einfuegen(const QString& sql, const QVariantMap& werte)
-{
-    DbAbfrage q(FDM->MyCon);
-    q.setSQL(sql);
-    for (auto it = werte.begin(); it != werte.end(); ++it)
-        q.setWert(it.key(), it.value());
-    q.execute();
-    return TestDatenbank::wert(QStringLiteral("SELECT LAST_INSERT_ID()"));
 }
 
 void mitarbeiter(int id, const QString& persNr, const QString& login, const QString& name, int gruppe,

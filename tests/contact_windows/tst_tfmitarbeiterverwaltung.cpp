@@ -12,12 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "../contacts/KontaktTestdaten.h"
 #include "DatenGitter.h"
 #include "Dateiauswahl.h"
 #include "DbAbfrage.h"
 #include "Farben.h"
 #include "Globale.h"
+#include "KontaktTestdaten.h"
 #include "Modalhelfer.h"
 #include "SkriptMeldungen.h"
 #include "SuchKombobox.h"
@@ -33,6 +33,7 @@
 #include "ToolHashMD5.h"
 
 using KontaktTestdaten::einfuegen;
+using KontaktTestdaten::mit;
 using KontaktTestdaten::Werte;
 
 namespace {
@@ -113,27 +114,13 @@ int anzahl(const char* tabelle) { return TestDatenbank::anzahl(QStringLiteral("S
 // One employee: the contact row and the employee row. Returns MITARBEITER_ID.
 QString mitarbeiter(const Werte& kontakt, const Werte& mitarbeiter)
 {
-    Werte k{{"ANREDE_ID", 2}, {"TITEL_ID", 2}, {"GESCHLECHT_ID", 1}, {"VORNAME", "Anna"}, {"NACHNAME", "Muster"},
-            {"STRASSE1", "Hauptstrasse 1"}, {"PLZ_ID", 1}, {"MITARBEITER", "J"}};
-    for (const auto& w : kontakt) {
-        bool ersetzt = false;
-        for (auto& v : k)
-            if (v.first == w.first) {
-                v.second = w.second;
-                ersetzt = true;
-            }
-        if (!ersetzt)
-            k << w;
-    }
-    const QString kontaktId = einfuegen("KONTAKTDATEN", k);
-    Werte m{{"KONTAKTDATEN_ID", kontaktId}, {"PERSONALNUMMER", "20001"}, {"LOGINNAME", "amust"},
-            {"PASSWORT", "0123456789ABCDEF0123456789ABCDEF"}, {"GESPERRT", "N"}, {"BENUTZERGRUPPE_ID", 2},
-            {"ABTEILUNG_ID", 3}, {"MA_ANG_STATUS_ID", 2}, {"INAKTIV", "N"}};
-    for (const auto& w : mitarbeiter)
-        for (auto& v : m)
-            if (v.first == w.first)
-                v.second = w.second;
-    return einfuegen("MITARBEITER", m);
+    const Werte k{{"ANREDE_ID", 2}, {"TITEL_ID", 2}, {"GESCHLECHT_ID", 1}, {"VORNAME", "Anna"},
+                  {"NACHNAME", "Muster"}, {"STRASSE1", "Hauptstrasse 1"}, {"PLZ_ID", 1}, {"MITARBEITER", "J"}};
+    const QString kontaktId = einfuegen("KONTAKTDATEN", mit(k, kontakt));
+    const Werte m{{"KONTAKTDATEN_ID", kontaktId}, {"PERSONALNUMMER", "20001"}, {"LOGINNAME", "amust"},
+                  {"PASSWORT", "0123456789ABCDEF0123456789ABCDEF"}, {"GESPERRT", "N"}, {"BENUTZERGRUPPE_ID", 2},
+                  {"ABTEILUNG_ID", 3}, {"MA_ANG_STATUS_ID", 2}, {"INAKTIV", "N"}};
+    return einfuegen("MITARBEITER", mit(m, mitarbeiter));
 }
 
 // The window's controls, found by their names.

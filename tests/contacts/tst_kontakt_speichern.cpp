@@ -71,6 +71,22 @@ QString zeilen()
              wert("Select count(*) from KREDITOREN"), wert("Select count(*) from MITARBEITER"));
 }
 
+const QString kGeaendert = QStringLiteral("Select count(*) from KONTAKTDATEN where NACHNAME = \"Geändert\"");
+
+// What a failed save must leave as it was: the row counts, the
+// contacts named "Geändert", and the record's keys.
+struct Stand {
+    QString zeilen;
+    int geaendert;
+    QString kontaktdaten_ID;
+    QString schluessel;
+};
+
+Stand stand(const TKontakt& k)
+{
+    return {zeilen(), TestDatenbank::anzahl(kGeaendert), k.Kontaktdaten_ID, schluesselVon(k)};
+}
+
 // The title of the notice while it shows; empty when none shows.
 QString notiz()
 {
@@ -372,10 +388,7 @@ private slots:
         else
             setzen(k, eigenschaft, inhalt);
         k.Nachname = QStringLiteral("Geändert");
-        const QString vorherZeilen = zeilen();
-        const int geaendert = TestDatenbank::anzahl("Select count(*) from KONTAKTDATEN where NACHNAME = \"Geändert\"");
-        const QString kontaktVorher = k.Kontaktdaten_ID;
-        const QString schluesselVorher = schluesselVon(k);
+        const Stand vorher = stand(k);
         m.antworte(Meldungen::Ok);
 
         QVERIFY(!k.SpeichereDaten());
@@ -383,10 +396,10 @@ private slots:
         QCOMPARE(m.boxen().size(), 1);
         QCOMPARE(m.boxen().at(0).form, Meldungen::Form::Einfach);
         QCOMPARE(m.boxen().at(0).text, meldung);
-        QCOMPARE(zeilen(), vorherZeilen);
-        QCOMPARE(TestDatenbank::anzahl("Select count(*) from KONTAKTDATEN where NACHNAME = \"Geändert\""), geaendert);
-        QCOMPARE(k.Kontaktdaten_ID, kontaktVorher);
-        QCOMPARE(schluesselVon(k), schluesselVorher);
+        QCOMPARE(zeilen(), vorher.zeilen);
+        QCOMPARE(TestDatenbank::anzahl(kGeaendert), vorher.geaendert);
+        QCOMPARE(k.Kontaktdaten_ID, vorher.kontaktdaten_ID);
+        QCOMPARE(schluesselVon(k), vorher.schluessel);
         // The defaults stored before the failure stay in the record.
         QCOMPARE(k.Anrede_ID + k.Titel_ID + k.Geschlecht_ID, QStringLiteral("111"));
         QCOMPARE(k.NeuerDatensatz, neu);
@@ -427,26 +440,23 @@ private slots:
         ausfuehren("Create Trigger SPERRE Before Update On " + gesperrt
                    + " For Each Row Signal SQLSTATE \"45000\" Set MESSAGE_TEXT = \"gesperrt\"");
         k.Nachname = QStringLiteral("Geändert");
-        const QString vorherZeilen = zeilen();
-        const int geaendert = TestDatenbank::anzahl("Select count(*) from KONTAKTDATEN where NACHNAME = \"Geändert\"");
-        const QString kontaktVorher = k.Kontaktdaten_ID;
-        const QString schluesselVorher = schluesselVon(k);
+        const Stand vorher = stand(k);
         m.antworte(Meldungen::Ok);
 
         QVERIFY(!k.SpeichereDaten());
 
         QCOMPARE(m.texte(), QStringList{meldung});
-        QCOMPARE(zeilen(), vorherZeilen);
+        QCOMPARE(zeilen(), vorher.zeilen);
         QCOMPARE(wert("Select count(*) from MITARBEITER where LOGINNAME = \"0000\""), QStringLiteral("0"));
-        QCOMPARE(TestDatenbank::anzahl("Select count(*) from KONTAKTDATEN where NACHNAME = \"Geändert\""), geaendert);
+        QCOMPARE(TestDatenbank::anzahl(kGeaendert), vorher.geaendert);
         QCOMPARE(k.NeuerDatensatz, neu);
-        QCOMPARE(k.Kontaktdaten_ID, kontaktVorher);
-        QCOMPARE(schluesselVon(k), schluesselVorher);
+        QCOMPARE(k.Kontaktdaten_ID, vorher.kontaktdaten_ID);
+        QCOMPARE(schluesselVon(k), vorher.schluessel);
         QCOMPARE(notiz(), QString());
 
         ausfuehren("Drop Trigger SPERRE");
         QVERIFY(k.SpeichereDaten());
-        QCOMPARE(TestDatenbank::anzahl("Select count(*) from KONTAKTDATEN where NACHNAME = \"Geändert\""), geaendert + 1);
+        QCOMPARE(TestDatenbank::anzahl(kGeaendert), vorher.geaendert + 1);
         QCOMPARE(spalteLesen(art(artName).tabelle, "count(*)", "KONTAKTDATEN_ID", k.Kontaktdaten_ID), QStringLiteral("1"));
         PRUEFE_MELDUNGEN(m);
     }

@@ -116,6 +116,16 @@ void ausfuehren(const QString& sql)
     q.execute();
 }
 
+QString einfuegen(const QString& sql, const QVariantMap& werte)
+{
+    DbAbfrage q(FDM->MyCon);
+    q.setSQL(sql);
+    for (auto it = werte.begin(); it != werte.end(); ++it)
+        q.setWert(it.key(), it.value());
+    q.execute();
+    return wert(QStringLiteral("SELECT LAST_INSERT_ID()"));
+}
+
 QString wert(const QString& sql)
 {
     DbAbfrage q(FDM->MyCon);

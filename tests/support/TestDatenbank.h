@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 // A database of its own for one test executable, made from db/schema.sql on
 // the private test server and dropped at the end. The server is given by the
@@ -28,6 +29,8 @@ void entfernen();
 void ladeSqlDatei(const QString& pfad);
 // Runs one statement on FDM.MyCon; raises DatenbankFehler on failure.
 void ausfuehren(const QString& sql);
+// Runs one INSERT with the values bound by name; returns LAST_INSERT_ID().
+QString einfuegen(const QString& sql, const QVariantMap& werte);
 // The first column of the first row as text (empty when no row).
 QString wert(const QString& sql);
 int anzahl(const QString& sql);

@@ -1,6 +1,7 @@
 #pragma once
-// Helpers shared by the contact record's tests: rows written with bound
-// values, and the record's properties by name.
+// Helpers shared by the tests of the contact record and of what stands on
+// it: rows written with bound values, and the record's properties by name.
+// Header only; a test using it links the contacts library.
 #include <QPair>
 #include <QString>
 #include <QVariant>
@@ -32,6 +33,22 @@ inline QString einfuegen(const QString& tabelle, const Werte& werte)
     q.setSQL(QStringLiteral("Select LAST_INSERT_ID()"));
     q.open();
     return DbAbfrage::alsText(q.wertAn(0, 0));
+}
+
+// The values given replace or add to the defaults.
+inline Werte mit(Werte werte, const Werte& abweichend)
+{
+    for (const auto& a : abweichend) {
+        bool ersetzt = false;
+        for (auto& w : werte)
+            if (w.first == a.first) {
+                w.second = a.second;
+                ersetzt = true;
+            }
+        if (!ersetzt)
+            werte << a;
+    }
+    return werte;
 }
 
 // One column of one row, as the program reads it ("" for NULL).
