@@ -17,19 +17,20 @@ void Farbschema_lesen()
     // A local store is freed on every path, also when a value is no number.
     TDB_Key DB_Key;
     DB_Key.setTabellenname(QStringLiteral("EINSTELLUNGEN_FARBSCHEMA"));
-    const QString modul;
-    Farbschema.MenuPanel = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("MenuPanel")));
-    Farbschema.FormularPanel = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("FormularPanel")));
-    Farbschema.Hintergrund = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("Hintergrund")));
-    Farbschema.Grid_Color = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("Grid_Color")));
-    Farbschema.CtrlGrid_Color = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("CtrlGrid_Color")));
-    Farbschema.CtrlGrid_Select = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("CtrlGrid_Select")));
-    Farbschema.CtrlGrid_DBEdit = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("CtrlGrid_DBEdit")));
-    Farbschema.GroupBox = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("GroupBox")));
-    Farbschema.CtrlGrid = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("CtrlGrid")));
-    Farbschema.Feld_nurlesen = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("Feld_nurlesen")));
-    Farbschema.Feld_soll = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("Feld_soll")));
-    Farbschema.Feld_muss = StrToInt(DB_Key.LeseKey(modul, QStringLiteral("Feld_muss")));
+    // In the order of the record: a bad value stops the load there.
+    const struct {
+        const char* key;
+        qint32 rFarbschema::*feld;
+    } felder[] = {
+        {"MenuPanel", &rFarbschema::MenuPanel},         {"FormularPanel", &rFarbschema::FormularPanel},
+        {"Hintergrund", &rFarbschema::Hintergrund},     {"Grid_Color", &rFarbschema::Grid_Color},
+        {"CtrlGrid_Color", &rFarbschema::CtrlGrid_Color}, {"CtrlGrid_Select", &rFarbschema::CtrlGrid_Select},
+        {"CtrlGrid_DBEdit", &rFarbschema::CtrlGrid_DBEdit}, {"GroupBox", &rFarbschema::GroupBox},
+        {"CtrlGrid", &rFarbschema::CtrlGrid},           {"Feld_nurlesen", &rFarbschema::Feld_nurlesen},
+        {"Feld_soll", &rFarbschema::Feld_soll},         {"Feld_muss", &rFarbschema::Feld_muss},
+    };
+    for (const auto& f : felder)
+        Farbschema.*f.feld = StrToInt(DB_Key.LeseKey(QString(), QLatin1String(f.key)));
 }
 
 void Warten(quint32 ms)

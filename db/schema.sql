@@ -11,9 +11,9 @@
 --  * no foreign-key constraints: a dangling lookup key must stay readable
 --  * every non-key column is nullable or has a default, because new rows are
 --    created by minimal inserts and completed by an update afterwards
---  * column names are unique across the tables that the contact search joins
---    (apart from the link columns the tables share on purpose), since that
---    search selects * and sorts by unqualified names
+--  * no new column names that clash across the tables the contact search
+--    joins: its sort columns are written unqualified (INAKTIV, PLZ_ID,
+--    POSITION and the link columns are shared as the design has them)
 
 SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci;
 
