@@ -1,8 +1,8 @@
-#include "Rechte_pruefen.h"
+#include "access/Rechte_pruefen.h"
 
-#include "Fehleranzeige.h"
-#include "Meldungen.h"
-#include "TFS_Benutzerrechte.h"
+#include "platform/Fehleranzeige.h"
+#include "platform/Meldungen.h"
+#include "access/TFS_Benutzerrechte.h"
 
 bool Rechte_pruefen(const QString& Modul, const QString& SubModul, int Mindestrecht, int* Rechtewert)
 {

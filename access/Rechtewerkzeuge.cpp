@@ -1,10 +1,10 @@
-#include "Rechtewerkzeuge.h"
+#include "access/Rechtewerkzeuge.h"
 
-#include "Cp1252.h"
-#include "DbAbfrage.h"
-#include "Fehleranzeige.h"
-#include "Meldungen.h"
-#include "Textwerkzeuge.h"
+#include "platform/Cp1252.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "platform/Meldungen.h"
+#include "platform/Textwerkzeuge.h"
 
 #include <QVariant>
 #include <QVector>

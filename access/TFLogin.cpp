@@ -1,12 +1,14 @@
-#include "TFLogin.h"
+#include "access/TFLogin.h"
 #include "ui_TFLogin.h"
 
-#include "DbAbfrage.h"
-#include "Fehleranzeige.h"
-#include "Globale.h"
-#include "Meldungen.h"
-#include "TFDM.h"
-#include "ToolHashMD5.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "core/Benutzer.h"
+#include "platform/Warten.h"
+#include "platform/Benutzername.h"
+#include "platform/Meldungen.h"
+#include "core/TFDM.h"
+#include "core/ToolHashMD5.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,13 +1,13 @@
-#include "TFPW_Wechsel.h"
+#include "access/TFPW_Wechsel.h"
 #include "ui_TFPW_Wechsel.h"
 
-#include "Designgroesse.h"
-#include "Fehleranzeige.h"
-#include "Globale.h"
-#include "Meldungen.h"
-#include "TFKurzmeldung.h"
-#include "TKontakt.h"
-#include "ToolHashMD5.h"
+#include "core/Designgroesse.h"
+#include "platform/Fehleranzeige.h"
+#include "core/Benutzer.h"
+#include "platform/Meldungen.h"
+#include "core/TFKurzmeldung.h"
+#include "contacts/TKontakt.h"
+#include "core/ToolHashMD5.h"
 
 #include <QKeyEvent>
 #include <QScreen>

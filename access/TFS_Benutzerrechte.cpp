@@ -1,9 +1,9 @@
-#include "TFS_Benutzerrechte.h"
+#include "access/TFS_Benutzerrechte.h"
 
-#include "DbAbfrage.h"
-#include "Globale.h"
-#include "Rechtewerkzeuge.h"
-#include "TfdmBenutzerrechte.h"
+#include "platform/DbAbfrage.h"
+#include "core/Benutzer.h"
+#include "access/Rechtewerkzeuge.h"
+#include "access/TfdmBenutzerrechte.h"
 
 void TFS_Benutzerrechte::Einlesen(const QString& Modul, const QString& Submodul)
 {

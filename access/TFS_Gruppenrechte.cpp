@@ -1,9 +1,9 @@
-#include "TFS_Gruppenrechte.h"
+#include "access/TFS_Gruppenrechte.h"
 
-#include "DbAbfrage.h"
-#include "Rechtewerkzeuge.h"
-#include "Textwerkzeuge.h"
-#include "TfdmBenutzerrechte.h"
+#include "platform/DbAbfrage.h"
+#include "access/Rechtewerkzeuge.h"
+#include "platform/Textwerkzeuge.h"
+#include "access/TfdmBenutzerrechte.h"
 
 void TFS_Gruppenrechte::Suchen(const QString& Modul, const QString& Submodul, const QString& Benutzergruppe_ID)
 {

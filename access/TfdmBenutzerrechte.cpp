@@ -1,7 +1,7 @@
-#include "TfdmBenutzerrechte.h"
+#include "access/TfdmBenutzerrechte.h"
 
-#include "DbAbfrage.h"
-#include "TFDM.h"
+#include "platform/DbAbfrage.h"
+#include "core/TFDM.h"
 
 QPointer<TfdmBenutzerrechte> fdmBenutzerrechte;
 

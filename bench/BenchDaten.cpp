@@ -1,18 +1,18 @@
-#include "BenchDaten.h"
+#include "bench/BenchDaten.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 #include <algorithm>
 
-#include "DbAbfrage.h"
-#include "Fehleranzeige.h"
-#include "Globale.h"
-#include "TDB_Key.h"
-#include "TFDM.h"
-#include "TestDatenbank.h"
-#include "TfdmBenutzerrechte.h"
-#include "TfdmKontakt.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "core/Benutzer.h"
+#include "core/TDB_Key.h"
+#include "core/TFDM.h"
+#include "tests/support/TestDatenbank.h"
+#include "access/TfdmBenutzerrechte.h"
+#include "contacts/TfdmKontakt.h"
 
 namespace BenchDaten {
 

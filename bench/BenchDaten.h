@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "Meldungen.h"
-#include "TFMainSchnittstelle.h"
+#include "platform/Meldungen.h"
+#include "core/TFMainSchnittstelle.h"
 
 namespace BenchDaten {
 

@@ -12,12 +12,12 @@
 #include <functional>
 #include <vector>
 
-#include "BenchDaten.h"
-#include "DbAbfrage.h"
-#include "TFDM.h"
-#include "TKontakt.h"
-#include "TestDatenbank.h"
-#include "TfdmKontakt.h"
+#include "bench/BenchDaten.h"
+#include "platform/DbAbfrage.h"
+#include "core/TFDM.h"
+#include "contacts/TKontakt.h"
+#include "tests/support/TestDatenbank.h"
+#include "contacts/TfdmKontakt.h"
 
 namespace {
 

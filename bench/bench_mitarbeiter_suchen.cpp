@@ -13,16 +13,16 @@
 #include <functional>
 #include <vector>
 
-#include "BenchDaten.h"
-#include "DatenGitter.h"
-#include "DbAbfrage.h"
-#include "Fehleranzeige.h"
-#include "Modalhelfer.h"
-#include "TFDM.h"
-#include "TFMitarbeiter_suchen.h"
-#include "TKontakt.h"
-#include "TestDatenbank.h"
-#include "TfdmKontakt.h"
+#include "bench/BenchDaten.h"
+#include "platform/DatenGitter.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "tests/support/Modalhelfer.h"
+#include "core/TFDM.h"
+#include "contact_windows/TFMitarbeiter_suchen.h"
+#include "contacts/TKontakt.h"
+#include "tests/support/TestDatenbank.h"
+#include "contacts/TfdmKontakt.h"
 
 namespace {
 

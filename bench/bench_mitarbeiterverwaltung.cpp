@@ -15,11 +15,11 @@
 
 #include <vector>
 
-#include "BenchDaten.h"
-#include "DbAbfrage.h"
-#include "TFDM.h"
-#include "TFMitarbeiterverwaltung.h"
-#include "TestDatenbank.h"
+#include "bench/BenchDaten.h"
+#include "platform/DbAbfrage.h"
+#include "core/TFDM.h"
+#include "contact_windows/TFMitarbeiterverwaltung.h"
+#include "tests/support/TestDatenbank.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "TFPLZ_Ort_Auswaehlen.h"
+#include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
 #include "ui_TFPLZ_Ort_Auswaehlen.h"
 
-#include "DbAbfrage.h"
-#include "Designgroesse.h"
-#include "Fehleranzeige.h"
-#include "TFDM.h"
-#include "TFMainSchnittstelle.h"
+#include "platform/DbAbfrage.h"
+#include "core/Designgroesse.h"
+#include "platform/Fehleranzeige.h"
+#include "core/TFDM.h"
+#include "core/TFMainSchnittstelle.h"
 
 #include <QApplication>
 #include <QKeyEvent>

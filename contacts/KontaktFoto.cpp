@@ -1,8 +1,8 @@
-#include "KontaktFoto.h"
+#include "contacts/KontaktFoto.h"
 
-#include "DbAbfrage.h"
-#include "Fehleranzeige.h"
-#include "TFDM.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "core/TFDM.h"
 
 KontaktFoto::KontaktFoto(const QString& mitarbeiterId)
     : m_gesetzt(true), m_mitarbeiterId(mitarbeiterId)

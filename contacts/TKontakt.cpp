@@ -1,14 +1,14 @@
-#include "TKontakt.h"
+#include "contacts/TKontakt.h"
 
-#include "DbAbfrage.h"
-#include "DbVerbindung.h"
-#include "Fehleranzeige.h"
-#include "Meldungen.h"
-#include "TDB_Key.h"
-#include "TFKurzmeldung.h"
-#include "Textwerkzeuge.h"
-#include "TfdmKontakt.h"
-#include "ToolHashMD5.h"
+#include "platform/DbAbfrage.h"
+#include "platform/DbVerbindung.h"
+#include "platform/Fehleranzeige.h"
+#include "platform/Meldungen.h"
+#include "core/TDB_Key.h"
+#include "core/TFKurzmeldung.h"
+#include "platform/Textwerkzeuge.h"
+#include "contacts/TfdmKontakt.h"
+#include "core/ToolHashMD5.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "KontaktFoto.h"
+#include "contacts/KontaktFoto.h"
 
 // One contact of one kind ("Debitor", "Kreditor" or "Mitarbeiter"): its
 // KONTAKTDATEN row and the row of its kind table, as flat properties.

@@ -1,8 +1,8 @@
-#include "TfdmKontakt.h"
+#include "contacts/TfdmKontakt.h"
 
-#include "DbAbfrage.h"
-#include "DbVerbindung.h"
-#include "TFDM.h"
+#include "platform/DbAbfrage.h"
+#include "platform/DbVerbindung.h"
+#include "core/TFDM.h"
 
 QPointer<TfdmKontakt> fdmKontakt;
 

@@ -1,4 +1,4 @@
-#include "Designgroesse.h"
+#include "core/Designgroesse.h"
 
 #include <QHash>
 #include <QScreen>

@@ -1,7 +1,7 @@
-#include "Entschluesseln.h"
-#include "Cp1252.h"
-#include "IniDatei.h"
-#include "Textwerkzeuge.h"
+#include "core/Entschluesseln.h"
+#include "platform/Cp1252.h"
+#include "platform/IniDatei.h"
+#include "platform/Textwerkzeuge.h"
 
 namespace {
 

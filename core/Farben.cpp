@@ -1,4 +1,4 @@
-#include "Farben.h"
+#include "core/Farben.h"
 
 QColor toolkitFarbe(qint32 wert)
 {

@@ -1,12 +1,13 @@
-#include "TDB_Key.h"
+#include "core/TDB_Key.h"
 
-#include "DbAbfrage.h"
-#include "DbVerbindung.h"
-#include "Fehleranzeige.h"
-#include "Globale.h"
-#include "Meldungen.h"
-#include "TFDM.h"
-#include "Textwerkzeuge.h"
+#include "platform/DbAbfrage.h"
+#include "platform/DbVerbindung.h"
+#include "platform/Fehleranzeige.h"
+#include "core/Benutzer.h"
+#include "core/Farbschema.h"
+#include "platform/Meldungen.h"
+#include "core/TFDM.h"
+#include "platform/Textwerkzeuge.h"
 
 #include <QScopeGuard>
 

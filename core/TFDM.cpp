@@ -1,14 +1,14 @@
-#include "TFDM.h"
+#include "core/TFDM.h"
 
-#include "Cp1252.h"
-#include "DbAbfrage.h"
-#include "DbVerbindung.h"
-#include "Fehleranzeige.h"
-#include "IniDatei.h"
-#include "Meldungen.h"
-#include "Programmordner.h"
-#include "Textwerkzeuge.h"
-#include "ToolHashMD5.h"
+#include "platform/Cp1252.h"
+#include "platform/DbAbfrage.h"
+#include "platform/DbVerbindung.h"
+#include "platform/Fehleranzeige.h"
+#include "platform/IniDatei.h"
+#include "platform/Meldungen.h"
+#include "platform/Programmordner.h"
+#include "platform/Textwerkzeuge.h"
+#include "core/ToolHashMD5.h"
 
 QPointer<TFDM> FDM;
 bool Ini_gelesen = false;

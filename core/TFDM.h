@@ -2,7 +2,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "Entschluesseln.h"
+#include "core/Entschluesseln.h"
 
 class DbVerbindung;
 class DbAbfrage;

@@ -1,12 +1,12 @@
-#include "TFKurzmeldung.h"
+#include "core/TFKurzmeldung.h"
 #include "ui_TFKurzmeldung.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 
-#include "Designgroesse.h"
-#include "TFMainSchnittstelle.h"
+#include "core/Designgroesse.h"
+#include "core/TFMainSchnittstelle.h"
 
 QPointer<TFKurzmeldung> FKurzmeldung;
 

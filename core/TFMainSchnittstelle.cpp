@@ -1,3 +1,3 @@
-#include "TFMainSchnittstelle.h"
+#include "core/TFMainSchnittstelle.h"
 
 QPointer<TFMainSchnittstelle> FMain;

@@ -1,5 +1,5 @@
-#include "ToolHashMD5.h"
-#include "Cp1252.h"
+#include "core/ToolHashMD5.h"
+#include "platform/Cp1252.h"
 
 #include <cstring>
 

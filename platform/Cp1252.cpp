@@ -1,4 +1,4 @@
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 namespace {
 // Code points of the bytes 0x80..0x9F; 0 marks the five bytes Windows leaves undefined.

@@ -1,4 +1,4 @@
-#include "Dateiauswahl.h"
+#include "platform/Dateiauswahl.h"
 
 #include <QFileDialog>
 #include <QImageReader>

@@ -1,5 +1,5 @@
-#include "DatenGitter.h"
-#include "DbAbfrage.h"
+#include "platform/DatenGitter.h"
+#include "platform/DbAbfrage.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
-#include "DbVerbindung.h"
-#include "Fehleranzeige.h"
+#include "platform/DbVerbindung.h"
+#include "platform/Fehleranzeige.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

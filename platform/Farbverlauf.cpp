@@ -1,4 +1,4 @@
-#include "Farbverlauf.h"
+#include "platform/Farbverlauf.h"
 
 #include <QPainter>
 #include <QRadialGradient>

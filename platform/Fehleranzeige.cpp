@@ -1,5 +1,5 @@
-#include "Fehleranzeige.h"
-#include "Meldungen.h"
+#include "platform/Fehleranzeige.h"
+#include "platform/Meldungen.h"
 
 Fehler::Fehler(const QString& text)
     : std::runtime_error(text.toStdString()), m_text(text)

@@ -1,6 +1,6 @@
-#include "IniDatei.h"
-#include "Cp1252.h"
-#include "Textwerkzeuge.h"
+#include "platform/IniDatei.h"
+#include "platform/Cp1252.h"
+#include "platform/Textwerkzeuge.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "Lampe.h"
+#include "platform/Lampe.h"
 
 #include <QPainter>
 #include <QRadialGradient>

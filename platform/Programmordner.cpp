@@ -1,4 +1,4 @@
-#include "Programmordner.h"
+#include "platform/Programmordner.h"
 #include <QCoreApplication>
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "Ribbon.h"
+#include "platform/Ribbon.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -1,5 +1,5 @@
-#include "SuchKombobox.h"
-#include "DbAbfrage.h"
+#include "platform/SuchKombobox.h"
+#include "platform/DbAbfrage.h"
 
 #include <QCoreApplication>
 

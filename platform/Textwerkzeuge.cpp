@@ -1,5 +1,5 @@
-#include "Textwerkzeuge.h"
-#include "Fehleranzeige.h"
+#include "platform/Textwerkzeuge.h"
+#include "platform/Fehleranzeige.h"
 
 QString asciiUpper(const QString& text)
 {

@@ -1,4 +1,4 @@
-#include "Tickzaehler.h"
+#include "platform/Tickzaehler.h"
 #include <QElapsedTimer>
 
 namespace {

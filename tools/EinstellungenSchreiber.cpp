@@ -1,7 +1,7 @@
-#include "EinstellungenSchreiber.h"
+#include "tools/EinstellungenSchreiber.h"
 
-#include "Cp1252.h"
-#include "ToolHashMD5.h"
+#include "platform/Cp1252.h"
+#include "core/ToolHashMD5.h"
 
 #include <QFile>
 #include <QRandomGenerator>

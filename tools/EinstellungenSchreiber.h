@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "Entschluesseln.h"
+#include "core/Entschluesseln.h"
 
 // Writes the settings file and its key file; the program only reads them.
 namespace EinstellungenSchreiber {

@@ -5,8 +5,8 @@
 //
 // The password is read from a file (or "-" for standard input), never from
 // the command line, where other users could see it.
-#include "Cp1252.h"
-#include "EinstellungenSchreiber.h"
+#include "platform/Cp1252.h"
+#include "tools/EinstellungenSchreiber.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "EinstellungsOrdner.h"
-#include "Modalhelfer.h"
-#include "TFDM.h"
-#include "TFLogin.h"
-#include "TestDatenbank.h"
+#include "tests/support/EinstellungsOrdner.h"
+#include "tests/support/Modalhelfer.h"
+#include "core/TFDM.h"
+#include "access/TFLogin.h"
+#include "tests/support/TestDatenbank.h"
 
 namespace Anmeldehilfe {
 

@@ -1,15 +1,15 @@
 #include <QtTest>
 
-#include "DbAbfrage.h"
-#include "Fehleranzeige.h"
-#include "Globale.h"
-#include "Rechte_pruefen.h"
-#include "SkriptMeldungen.h"
-#include "TFDM.h"
-#include "TFS_Benutzerrechte.h"
-#include "TFS_Gruppenrechte.h"
-#include "TestDatenbank.h"
-#include "TfdmBenutzerrechte.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "core/Benutzer.h"
+#include "access/Rechte_pruefen.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TFDM.h"
+#include "access/TFS_Benutzerrechte.h"
+#include "access/TFS_Gruppenrechte.h"
+#include "tests/support/TestDatenbank.h"
+#include "access/TfdmBenutzerrechte.h"
 
 using TestDatenbank::einfuegen;
 

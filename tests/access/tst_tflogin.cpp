@@ -3,14 +3,15 @@
 #include <QCryptographicHash>
 #include <memory>
 
-#include "Anmeldehilfe.h"
-#include "DbAbfrage.h"
-#include "EinstellungsOrdner.h"
-#include "Globale.h"
-#include "SkriptMeldungen.h"
-#include "TFDM.h"
-#include "TFLogin.h"
-#include "TestDatenbank.h"
+#include "tests/access/Anmeldehilfe.h"
+#include "platform/DbAbfrage.h"
+#include "tests/support/EinstellungsOrdner.h"
+#include "core/Benutzer.h"
+#include "platform/Benutzername.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TFDM.h"
+#include "access/TFLogin.h"
+#include "tests/support/TestDatenbank.h"
 
 using namespace Anmeldehilfe;
 

@@ -6,21 +6,21 @@
 #include <QPushButton>
 #include <memory>
 
-#include "Anmeldehilfe.h"
-#include "Cp1252.h"
-#include "DbAbfrage.h"
-#include "EinstellungsOrdner.h"
-#include "Globale.h"
-#include "KontaktTestdaten.h"
-#include "Modalhelfer.h"
-#include "SkriptMeldungen.h"
-#include "TDB_Key.h"
-#include "TFDM.h"
-#include "TFKurzmeldung.h"
-#include "TFLogin.h"
-#include "TFPW_Wechsel.h"
-#include "TestDatenbank.h"
-#include "TfdmKontakt.h"
+#include "tests/access/Anmeldehilfe.h"
+#include "platform/Cp1252.h"
+#include "platform/DbAbfrage.h"
+#include "tests/support/EinstellungsOrdner.h"
+#include "core/Benutzer.h"
+#include "tests/support/KontaktTestdaten.h"
+#include "tests/support/Modalhelfer.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TDB_Key.h"
+#include "core/TFDM.h"
+#include "core/TFKurzmeldung.h"
+#include "access/TFLogin.h"
+#include "access/TFPW_Wechsel.h"
+#include "tests/support/TestDatenbank.h"
+#include "contacts/TfdmKontakt.h"
 
 using Anmeldehilfe::tippen;
 using KontaktTestdaten::einfuegen;

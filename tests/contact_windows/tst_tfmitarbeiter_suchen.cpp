@@ -7,18 +7,18 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "DatenGitter.h"
-#include "DbAbfrage.h"
-#include "Globale.h"
-#include "Modalhelfer.h"
-#include "Ribbon.h"
-#include "SkriptMeldungen.h"
-#include "TDB_Key.h"
-#include "TFMain.h"
-#include "TFMitarbeiter_suchen.h"
-#include "TestDatenbank.h"
-#include "TfdmBenutzerrechte.h"
-#include "TfdmKontakt.h"
+#include "platform/DatenGitter.h"
+#include "platform/DbAbfrage.h"
+#include "core/Benutzer.h"
+#include "tests/support/Modalhelfer.h"
+#include "platform/Ribbon.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TDB_Key.h"
+#include "app/TFMain.h"
+#include "contact_windows/TFMitarbeiter_suchen.h"
+#include "tests/support/TestDatenbank.h"
+#include "access/TfdmBenutzerrechte.h"
+#include "contacts/TfdmKontakt.h"
 
 using TestDatenbank::einfuegen;
 

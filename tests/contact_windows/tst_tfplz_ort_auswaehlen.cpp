@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "DatenGitter.h"
-#include "DbAbfrage.h"
-#include "Modalhelfer.h"
-#include "SkriptMeldungen.h"
-#include "TFDM.h"
-#include "TFMainSchnittstelle.h"
-#include "TFPLZ_Ort_Auswaehlen.h"
-#include "TestDatenbank.h"
+#include "platform/DatenGitter.h"
+#include "platform/DbAbfrage.h"
+#include "tests/support/Modalhelfer.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TFDM.h"
+#include "core/TFMainSchnittstelle.h"
+#include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
+#include "tests/support/TestDatenbank.h"
 
 namespace {
 

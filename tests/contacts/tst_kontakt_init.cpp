@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "KontaktTestdaten.h"
-#include "SkriptMeldungen.h"
-#include "TKontakt.h"
+#include "tests/support/KontaktTestdaten.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "contacts/TKontakt.h"
 
 using namespace KontaktTestdaten;
 

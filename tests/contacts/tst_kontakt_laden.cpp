@@ -1,12 +1,12 @@
 #include <QtTest>
 
-#include "DbAbfrage.h"
-#include "Fehleranzeige.h"
-#include "KontaktTestdaten.h"
-#include "SkriptMeldungen.h"
-#include "TKontakt.h"
-#include "TestDatenbank.h"
-#include "TfdmKontakt.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "tests/support/KontaktTestdaten.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "contacts/TKontakt.h"
+#include "tests/support/TestDatenbank.h"
+#include "contacts/TfdmKontakt.h"
 
 using namespace KontaktTestdaten;
 

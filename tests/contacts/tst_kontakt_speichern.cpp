@@ -3,15 +3,15 @@
 #include <QCryptographicHash>
 #include <QLabel>
 
-#include "Cp1252.h"
-#include "Globale.h"
-#include "KontaktTestdaten.h"
-#include "SkriptMeldungen.h"
-#include "TDB_Key.h"
-#include "TFKurzmeldung.h"
-#include "TKontakt.h"
-#include "TestDatenbank.h"
-#include "TfdmKontakt.h"
+#include "platform/Cp1252.h"
+#include "core/Benutzer.h"
+#include "tests/support/KontaktTestdaten.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TDB_Key.h"
+#include "core/TFKurzmeldung.h"
+#include "contacts/TKontakt.h"
+#include "tests/support/TestDatenbank.h"
+#include "contacts/TfdmKontakt.h"
 
 using namespace KontaktTestdaten;
 using TestDatenbank::ausfuehren;

@@ -2,12 +2,12 @@
 
 #include <QGuiApplication>
 
-#include "DbAbfrage.h"
-#include "KontaktTestdaten.h"
-#include "SkriptMeldungen.h"
-#include "TKontakt.h"
-#include "TestDatenbank.h"
-#include "TfdmKontakt.h"
+#include "platform/DbAbfrage.h"
+#include "tests/support/KontaktTestdaten.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "contacts/TKontakt.h"
+#include "tests/support/TestDatenbank.h"
+#include "contacts/TfdmKontakt.h"
 
 using namespace KontaktTestdaten;
 

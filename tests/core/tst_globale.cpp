@@ -1,12 +1,14 @@
 #include <QtTest>
 
-#include "Farben.h"
-#include "Fehleranzeige.h"
-#include "Globale.h"
-#include "SkriptMeldungen.h"
-#include "TDB_Key.h"
-#include "TestDatenbank.h"
-#include "Tickzaehler.h"
+#include "core/Farben.h"
+#include "platform/Fehleranzeige.h"
+#include "core/Benutzer.h"
+#include "core/Farbschema.h"
+#include "platform/Warten.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TDB_Key.h"
+#include "tests/support/TestDatenbank.h"
+#include "platform/Tickzaehler.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <QtTest>
 
-#include "Fehleranzeige.h"
-#include "Globale.h"
-#include "SkriptMeldungen.h"
-#include "TDB_Key.h"
-#include "TestDatenbank.h"
+#include "platform/Fehleranzeige.h"
+#include "core/Benutzer.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TDB_Key.h"
+#include "tests/support/TestDatenbank.h"
 
 namespace {
 

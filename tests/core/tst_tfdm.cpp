@@ -3,16 +3,16 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
-#include "Cp1252.h"
-#include "DbAbfrage.h"
-#include "DbVerbindung.h"
-#include "EinstellungenSchreiber.h"
-#include "EinstellungsOrdner.h"
-#include "Entschluesseln.h"
-#include "SkriptMeldungen.h"
-#include "TFDM.h"
-#include "TestDatenbank.h"
-#include "ToolHashMD5.h"
+#include "platform/Cp1252.h"
+#include "platform/DbAbfrage.h"
+#include "platform/DbVerbindung.h"
+#include "tools/EinstellungenSchreiber.h"
+#include "tests/support/EinstellungsOrdner.h"
+#include "core/Entschluesseln.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TFDM.h"
+#include "tests/support/TestDatenbank.h"
+#include "core/ToolHashMD5.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "Designgroesse.h"
-#include "Instanzen.h"
-#include "Modalhelfer.h"
-#include "SkriptMeldungen.h"
-#include "TFKurzmeldung.h"
-#include "TFMain.h"
+#include "core/Designgroesse.h"
+#include "app/Instanzen.h"
+#include "tests/support/Modalhelfer.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TFKurzmeldung.h"
+#include "app/TFMain.h"
 
 class TstTFKurzmeldung : public QObject {
     Q_OBJECT

@@ -3,8 +3,8 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
-#include "Cp1252.h"
-#include "ToolHashMD5.h"
+#include "platform/Cp1252.h"
+#include "core/ToolHashMD5.h"
 
 using namespace ToolHashMD5;
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 class TstCp1252 : public QObject {
     Q_OBJECT

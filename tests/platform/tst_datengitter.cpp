@@ -6,11 +6,11 @@
 #include <QStyleOptionHeader>
 #include <QVBoxLayout>
 
-#include "DatenGitter.h"
-#include "DbAbfrage.h"
-#include "SuchKombobox.h"
-#include "TFDM.h"
-#include "TestDatenbank.h"
+#include "platform/DatenGitter.h"
+#include "platform/DbAbfrage.h"
+#include "platform/SuchKombobox.h"
+#include "core/TFDM.h"
+#include "tests/support/TestDatenbank.h"
 
 using SortMarke = DatenGitter::SortMarke;
 Q_DECLARE_METATYPE(DatenGitter::SortMarke)

@@ -1,11 +1,11 @@
 #include <QtTest>
 
-#include "DbAbfrage.h"
-#include "DbVerbindung.h"
-#include "Fehleranzeige.h"
-#include "SkriptMeldungen.h"
-#include "TFDM.h"
-#include "TestDatenbank.h"
+#include "platform/DbAbfrage.h"
+#include "platform/DbVerbindung.h"
+#include "platform/Fehleranzeige.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TFDM.h"
+#include "tests/support/TestDatenbank.h"
 
 class TstDbAbfrage : public QObject {
     Q_OBJECT

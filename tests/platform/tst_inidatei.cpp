@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "IniDatei.h"
+#include "platform/IniDatei.h"
 
 namespace {
 QString t(const char* text) { return QString::fromUtf8(text); }

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "Fehleranzeige.h"
-#include "Textwerkzeuge.h"
+#include "platform/Fehleranzeige.h"
+#include "platform/Textwerkzeuge.h"
 
 namespace {
 QString t(const char* text) { return QString::fromUtf8(text); }

@@ -1,6 +1,6 @@
-#include "EinstellungsOrdner.h"
-#include "Programmordner.h"
-#include "TestDatenbank.h"
+#include "tests/support/EinstellungsOrdner.h"
+#include "platform/Programmordner.h"
+#include "tests/support/TestDatenbank.h"
 
 #include <QFile>
 

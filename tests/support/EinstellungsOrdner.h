@@ -1,7 +1,7 @@
 #pragma once
 #include <QTemporaryDir>
 
-#include "EinstellungenSchreiber.h"
+#include "tools/EinstellungenSchreiber.h"
 
 // A program folder of its own for a test, with a key file and a settings file
 // for the test server; each piece can be written with a chosen fault.

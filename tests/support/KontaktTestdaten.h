@@ -7,9 +7,9 @@
 #include <QVariant>
 #include <QVector>
 
-#include "DbAbfrage.h"
-#include "TFDM.h"
-#include "TKontakt.h"
+#include "platform/DbAbfrage.h"
+#include "core/TFDM.h"
+#include "contacts/TKontakt.h"
 
 namespace KontaktTestdaten {
 

@@ -1,4 +1,4 @@
-#include "Modalhelfer.h"
+#include "tests/support/Modalhelfer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

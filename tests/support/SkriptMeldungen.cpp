@@ -1,4 +1,4 @@
-#include "SkriptMeldungen.h"
+#include "tests/support/SkriptMeldungen.h"
 
 namespace {
 SkriptMeldungen* g_aktiv = nullptr;

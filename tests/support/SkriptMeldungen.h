@@ -1,5 +1,5 @@
 #pragma once
-#include "Meldungen.h"
+#include "platform/Meldungen.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,9 +1,9 @@
-#include "TestDatenbank.h"
+#include "tests/support/TestDatenbank.h"
 
-#include "DbAbfrage.h"
-#include "DbVerbindung.h"
-#include "Fehleranzeige.h"
-#include "TFDM.h"
+#include "platform/DbAbfrage.h"
+#include "platform/DbVerbindung.h"
+#include "platform/Fehleranzeige.h"
+#include "core/TFDM.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -3,16 +3,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "Cp1252.h"
-#include "DbAbfrage.h"
-#include "DbVerbindung.h"
-#include "EinstellungenSchreiber.h"
-#include "Entschluesseln.h"
-#include "IniDatei.h"
-#include "Programmordner.h"
-#include "SkriptMeldungen.h"
-#include "TFDM.h"
-#include "TestDatenbank.h"
+#include "platform/Cp1252.h"
+#include "platform/DbAbfrage.h"
+#include "platform/DbVerbindung.h"
+#include "tools/EinstellungenSchreiber.h"
+#include "core/Entschluesseln.h"
+#include "platform/IniDatei.h"
+#include "platform/Programmordner.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TFDM.h"
+#include "tests/support/TestDatenbank.h"
 
 namespace {
 

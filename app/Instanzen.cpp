@@ -1,18 +1,18 @@
-#include "Instanzen.h"
+#include "app/Instanzen.h"
 
 #include <QCoreApplication>
 
-#include "TDB_Key.h"
-#include "TFDM.h"
-#include "TFKurzmeldung.h"
-#include "TFLogin.h"
-#include "TFMain.h"
-#include "TFMitarbeiter_suchen.h"
-#include "TFMitarbeiterverwaltung.h"
-#include "TFPLZ_Ort_Auswaehlen.h"
-#include "TFPW_Wechsel.h"
-#include "TfdmBenutzerrechte.h"
-#include "TfdmKontakt.h"
+#include "core/TDB_Key.h"
+#include "core/TFDM.h"
+#include "core/TFKurzmeldung.h"
+#include "access/TFLogin.h"
+#include "app/TFMain.h"
+#include "contact_windows/TFMitarbeiter_suchen.h"
+#include "contact_windows/TFMitarbeiterverwaltung.h"
+#include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
+#include "access/TFPW_Wechsel.h"
+#include "access/TfdmBenutzerrechte.h"
+#include "contacts/TfdmKontakt.h"
 
 void ErzeugeInstanzen()
 {

@@ -1,8 +1,9 @@
 // Draws the program's pictures (ribbon icons, the notice's tick and the
 // picture shown when no photo can be shown) into PNG files. The files are
-// kept beside this source and compiled into the program through halvaro.qrc;
-// after changing a drawing run
-//   cmake --build <build> --target halvaro_bilder && <build>/core/halvaro_bilder core/bilder
+// kept in the source tree (app/bilder, and core/bilder for the notice's tick)
+// and compiled into the program through the .qrc files there; after changing
+// a drawing run, from the project's root folder,
+//   cmake --build <build> --target halvaro_bilder && <build>/tools/halvaro_bilder .
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -130,7 +131,9 @@ bool speichere(const QDir& ordner, const QString& name, const QImage& bild)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QDir ordner(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const QDir wurzel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const QDir ordner(wurzel.filePath(QStringLiteral("app/bilder")));
+    const QDir kern(wurzel.filePath(QStringLiteral("core/bilder")));
     bool ok = true;
 
     ok &= speichere(ordner, QStringLiteral("mitarbeiter_suchen.png"), zeichne(32, [](QPainter& p) {
@@ -192,7 +195,7 @@ int main(int argc, char** argv)
         for (qreal y : {10.0, 16.0, 22.0})
             p.drawLine(QPointF(9, y), QPointF(23, y));
     }));
-    ok &= speichere(ordner, QStringLiteral("haken.png"), zeichne(32, [](QPainter& p) {
+    ok &= speichere(kern, QStringLiteral("haken.png"), zeichne(32, [](QPainter& p) {
         p.setPen(QPen(kGruen.darker(130), 1));
         p.setBrush(kGruen);
         QPainterPath h;

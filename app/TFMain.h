@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "TFMainSchnittstelle.h"
+#include "core/TFMainSchnittstelle.h"
 
 namespace Ui {
 class TFMain;

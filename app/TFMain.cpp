@@ -1,15 +1,15 @@
-#include "TFMain.h"
+#include "app/TFMain.h"
 #include "ui_TFMain.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QScopeGuard>
 
-#include "DbAbfrage.h"
-#include "Fehleranzeige.h"
-#include "Globale.h"
-#include "TFDM.h"
-#include "TFKurzmeldung.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "core/Farbschema.h"
+#include "core/TFDM.h"
+#include "core/TFKurzmeldung.h"
 
 std::function<bool()> TFMain::Anmeldung;
 std::function<void()> TFMain::Mitarbeiter_suchen_Start;

@@ -5,17 +5,18 @@
 #include <QMenu>
 #include <QTabBar>
 
-#include "DbAbfrage.h"
-#include "Fehleranzeige.h"
-#include "Globale.h"
-#include "Instanzen.h"
-#include "Modalhelfer.h"
-#include "Ribbon.h"
-#include "SkriptMeldungen.h"
-#include "TFDM.h"
-#include "TFKurzmeldung.h"
-#include "TFMain.h"
-#include "TestDatenbank.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "core/Benutzer.h"
+#include "core/Farbschema.h"
+#include "app/Instanzen.h"
+#include "tests/support/Modalhelfer.h"
+#include "platform/Ribbon.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "core/TFDM.h"
+#include "core/TFKurzmeldung.h"
+#include "app/TFMain.h"
+#include "tests/support/TestDatenbank.h"
 
 namespace {
 

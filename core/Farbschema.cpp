@@ -1,15 +1,8 @@
-#include "Globale.h"
+#include "core/Farbschema.h"
 
-#include "TDB_Key.h"
-#include "Textwerkzeuge.h"
-#include "Tickzaehler.h"
+#include "core/TDB_Key.h"
+#include "platform/Textwerkzeuge.h"
 
-#include <QCoreApplication>
-
-#include <pwd.h>
-#include <unistd.h>
-
-rUser User;
 rFarbschema Farbschema;
 
 void Farbschema_lesen()
@@ -31,22 +24,4 @@ void Farbschema_lesen()
     };
     for (const auto& f : felder)
         Farbschema.*f.feld = StrToInt(DB_Key.LeseKey(QString(), QLatin1String(f.key)));
-}
-
-void Warten(quint32 ms)
-{
-    const quint32 beginn = tickCount();
-    // Unsigned subtraction keeps the distance right across the counter's wrap.
-    while (static_cast<quint32>(tickCount() - beginn) < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-QString Windows_Benutzername()
-{
-    // An account without an entry in the password database has no name;
-    // the sign-in then simply opens with an empty login name.
-    const passwd* eintrag = getpwuid(geteuid());
-    if (!eintrag || !eintrag->pw_name)
-        return QString();
-    return QString::fromLocal8Bit(eintrag->pw_name);
 }

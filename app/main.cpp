@@ -2,9 +2,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "Fehleranzeige.h"
-#include "Instanzen.h"
-#include "TFMain.h"
+#include "platform/Fehleranzeige.h"
+#include "app/Instanzen.h"
+#include "app/TFMain.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+#include "core/Benutzer.h"
+
+rUser User;

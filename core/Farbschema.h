@@ -1,0 +1,23 @@
+#pragma once
+#include <QtGlobal>
+
+// The user's colour scheme: toolkit colour values ($00BBGGRR, see Farben.h).
+struct rFarbschema {
+    qint32 MenuPanel = 0;
+    qint32 FormularPanel = 0;
+    qint32 Hintergrund = 0;
+    qint32 Grid_Color = 0;
+    qint32 CtrlGrid_Color = 0;
+    qint32 CtrlGrid_Select = 0;
+    qint32 CtrlGrid_DBEdit = 0;
+    qint32 GroupBox = 0;
+    qint32 CtrlGrid = 0;
+    qint32 Feld_nurlesen = 0;
+    qint32 Feld_soll = 0;
+    qint32 Feld_muss = 0;
+};
+extern rFarbschema Farbschema;
+
+// Loads Farbschema from the settings store; stops at the first value that
+// is no integer (raising KonvertierungsFehler), keeping the colours before it.
+void Farbschema_lesen();
