@@ -1,6 +1,7 @@
 #include "contacts/TKontakt.h"
 
 #include "platform/DbAbfrage.h"
+#include "platform/Fenstergeruest.h"
 #include "platform/DbVerbindung.h"
 #include "platform/Fehleranzeige.h"
 #include "platform/Meldungen.h"
@@ -21,41 +22,6 @@ const QString kDebitor = QStringLiteral("Debitor");
 const QString kKreditor = QStringLiteral("Kreditor");
 const QString kMitarbeiter = QStringLiteral("Mitarbeiter");
 
-QString jn(bool flag) { return flag ? QStringLiteral("J") : QStringLiteral("N"); }
-
-// The hourglass while a search runs; only where there is a screen cursor.
-class Sanduhr {
-public:
-    Sanduhr()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            m_an = true;
-        }
-    }
-    ~Sanduhr()
-    {
-        if (m_an)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-
-private:
-    bool m_an = false;
-};
-
-// Bound views of the result stay still while it is rebuilt.
-class AnzeigeSperre {
-public:
-    explicit AnzeigeSperre(DbAbfrage& q) : m_q(q) { m_q.disableControls(); }
-    ~AnzeigeSperre() { m_q.enableControls(); }
-    AnzeigeSperre(const AnzeigeSperre&) = delete;
-    AnzeigeSperre& operator=(const AnzeigeSperre&) = delete;
-
-private:
-    DbAbfrage& m_q;
-};
 
 TfdmKontakt& datenmodul()
 {
@@ -536,7 +502,7 @@ void TKontakt::LadeDaten()
     if (KontaktArt == kKreditor) {
         Kreditor_Art_PF = t("KREDITOR_ART_PF");
         MWST_Nr = t("USTID");
-        UVP_Bindung = jn(j("UVP_BINDUNG"));
+        UVP_Bindung = JN(j("UVP_BINDUNG"));
         Kreditor_Nr = t("KREDITOR_NR");
         Kreditor_ID = t("KREDITOR_ID");
         Kunden_Nr = t("KUNDEN_NR");
@@ -758,10 +724,10 @@ void TKontakt::Kontaktdaten_schreiben()
     q.setText(QStringLiteral("BLZ2"), BLZ2);
     q.setText(QStringLiteral("IBAN2"), Iban2);
     q.setText(QStringLiteral("SWIFT2"), Swift2);
-    q.setText(QStringLiteral("MITARBEITER"), jn(Mitarbeiter));
-    q.setText(QStringLiteral("DEBITOR"), jn(Debitor));
-    q.setText(QStringLiteral("KREDITOR"), jn(Kreditor));
-    q.setText(QStringLiteral("WEBKONTAKT"), jn(Webkontakt));
+    q.setText(QStringLiteral("MITARBEITER"), JN(Mitarbeiter));
+    q.setText(QStringLiteral("DEBITOR"), JN(Debitor));
+    q.setText(QStringLiteral("KREDITOR"), JN(Kreditor));
+    q.setText(QStringLiteral("WEBKONTAKT"), JN(Webkontakt));
     q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
     q.execute();
 }
@@ -798,9 +764,9 @@ void TKontakt::Debitor_schreiben()
         "INAKTIV             = :Inaktiv      WHERE KONTAKTDATEN_ID    = :Kontaktdaten_ID"));
     const qint32 nummer = StrToInt(DebitorNr);
     q.setWert(QStringLiteral("DEBITORNR"), nummer);
-    q.setText(QStringLiteral("WERBUNG_BRIEF"), jn(Werbung_Brief));
-    q.setText(QStringLiteral("WERBUNG_EMAIL"), jn(Werbung_Email));
-    q.setText(QStringLiteral("KURSPROGRAMM"), jn(Kursprogramm));
+    q.setText(QStringLiteral("WERBUNG_BRIEF"), JN(Werbung_Brief));
+    q.setText(QStringLiteral("WERBUNG_EMAIL"), JN(Werbung_Email));
+    q.setText(QStringLiteral("KURSPROGRAMM"), JN(Kursprogramm));
     q.setText(QStringLiteral("WERBESTUFE"), Werbestufe);
     q.setZahl(QStringLiteral("DEBITOREN_GRUPPE_ID"),
               Debitoren_Gruppe_ID.isEmpty() ? QStringLiteral("0") : Debitoren_Gruppe_ID);
@@ -813,15 +779,15 @@ void TKontakt::Debitor_schreiben()
     q.setText(QStringLiteral("RABATT_PROZENT"), Rabatt_Prozent);
     q.setWert(QStringLiteral("ZAHLUNGSZIEL"), ganzzahlOder(Zahlungsziel, 30));
     q.setWert(QStringLiteral("KREDITLIMIT"), ganzzahlOder(Kreditlimit, 0));
-    q.setText(QStringLiteral("PORTOFREI"), jn(Portofrei));
-    q.setText(QStringLiteral("MAHNSPERRE"), jn(Mahnsperre));
-    q.setText(QStringLiteral("LIEFERSPERRE"), jn(Liefersperre));
-    q.setText(QStringLiteral("RECHNUNGSSPERRE"), jn(Rechnungssperre));
-    q.setText(QStringLiteral("SAMMELRECHNUNG"), jn(Sammelrechnung));
-    q.setText(QStringLiteral("ABRECHNUNG_SAP"), jn(Abrechnung_SAP));
-    q.setText(QStringLiteral("ABRECHNUNG_BH"), jn(Abrechnung_BH));
+    q.setText(QStringLiteral("PORTOFREI"), JN(Portofrei));
+    q.setText(QStringLiteral("MAHNSPERRE"), JN(Mahnsperre));
+    q.setText(QStringLiteral("LIEFERSPERRE"), JN(Liefersperre));
+    q.setText(QStringLiteral("RECHNUNGSSPERRE"), JN(Rechnungssperre));
+    q.setText(QStringLiteral("SAMMELRECHNUNG"), JN(Sammelrechnung));
+    q.setText(QStringLiteral("ABRECHNUNG_SAP"), JN(Abrechnung_SAP));
+    q.setText(QStringLiteral("ABRECHNUNG_BH"), JN(Abrechnung_BH));
     q.setText(QStringLiteral("ANMERKUNGEN"), Anmerkungen);
-    q.setText(QStringLiteral("INAKTIV"), jn(Geloescht));
+    q.setText(QStringLiteral("INAKTIV"), JN(Geloescht));
     q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
     q.execute();
 }
@@ -850,7 +816,7 @@ void TKontakt::Kreditor_schreiben()
                             "WHERE KONTAKTDATEN_ID = :Kontaktdaten_ID"));
     q.setText(QStringLiteral("KREDITOR_NR"), Kreditor_Nr);
     q.setText(QStringLiteral("KUNDEN_NR"), Kunden_Nr);
-    q.setText(QStringLiteral("INAKTIV"), jn(Geloescht));
+    q.setText(QStringLiteral("INAKTIV"), JN(Geloescht));
     q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
     q.execute();
 }
@@ -898,7 +864,7 @@ void TKontakt::Mitarbeiter_schreiben()
     q.setText(QStringLiteral("LOGINNAME"), Loginname);
     q.setText(QStringLiteral("PERSONALNUMMER"), Personalnummer);
     q.setZahl(QStringLiteral("KONTAKTDATEN_ID"), Kontaktdaten_ID);
-    q.setText(QStringLiteral("INAKTIV"), jn(Geloescht));
+    q.setText(QStringLiteral("INAKTIV"), JN(Geloescht));
     q.setZahl(QStringLiteral("MITARBEITER_ID"), Mitarbeiter_ID);
     q.execute();
 }

@@ -44,6 +44,8 @@ TFDM::TFDM(QObject* parent) : QObject(parent)
     MyCon->setObjectName(QStringLiteral("MyCon"));
     quSpeichern = new DbAbfrage(MyCon, this);
     quSpeichern->setObjectName(QStringLiteral("quSpeichern"));
+    // Every query made without a connection of its own runs on this one.
+    DbAbfrage::setProgrammverbindung(MyCon);
 }
 
 TFDM::~TFDM()

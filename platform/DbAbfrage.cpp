@@ -1,4 +1,6 @@
 #include "platform/DbAbfrage.h"
+
+#include <QPointer>
 #include "platform/DbVerbindung.h"
 #include "platform/Fehleranzeige.h"
 
@@ -153,13 +155,14 @@ void DbAbfrage::setNull(const QString& name)
 
 void DbAbfrage::ausfuehren(bool mitZeilen)
 {
-    if (!m_verbindung)
+    DbVerbindung* const verbindung = this->verbindung();
+    if (!verbindung)
         throw DatenbankFehler(QStringLiteral("Keine Verbindung zugewiesen"));
     for (int i = 0; i < m_paramNamen.size(); ++i)
         if (!m_werte.contains(i))
             throw DatenbankFehler(QStringLiteral("Parameter '%1' ohne Wert").arg(m_paramNamen.at(i)));
 
-    QSqlQuery q(m_verbindung->db());
+    QSqlQuery q(verbindung->db());
     q.setForwardOnly(true);
     bool ok;
     if (m_platzhalter.isEmpty()) {
@@ -397,4 +400,21 @@ void DbAbfrage::meldeZeile()
         return;
     }
     emit zeileGeaendert();
+}
+
+namespace {
+QPointer<DbVerbindung> g_programmverbindung;
+}
+
+DbVerbindung* DbAbfrage::verbindung() const { return m_verbindung ? m_verbindung : g_programmverbindung.data(); }
+
+void DbAbfrage::setProgrammverbindung(DbVerbindung* verbindung) { g_programmverbindung = verbindung; }
+
+DbVerbindung* DbAbfrage::programmverbindung() { return g_programmverbindung; }
+
+DbAbfrage* neueAbfrage(QObject* eltern, const QString& name)
+{
+    auto* q = new DbAbfrage(nullptr, eltern);
+    q->setObjectName(name);
+    return q;
 }

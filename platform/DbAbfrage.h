@@ -9,6 +9,10 @@
 
 class DbVerbindung;
 
+// Bound views of a query stay still while it is rebuilt (disableControls
+// and enableControls, paired on every path).
+class AnzeigeSperre;
+
 // The query component: the only way the program runs SQL.
 //
 // The SQL text names its parameters as ":Name" (case-insensitive). Every
@@ -23,8 +27,14 @@ public:
     explicit DbAbfrage(DbVerbindung* verbindung, QObject* parent = nullptr);
     ~DbAbfrage() override;
 
-    DbVerbindung* verbindung() const { return m_verbindung; }
+    // The connection the query runs on: its own, or else the program's.
+    DbVerbindung* verbindung() const;
     void setVerbindung(DbVerbindung* verbindung) { m_verbindung = verbindung; }
+
+    // The program's one connection, used by every query that was given none
+    // of its own. The database module sets it when it is made.
+    static void setProgrammverbindung(DbVerbindung* verbindung);
+    static DbVerbindung* programmverbindung();
 
     // Setting the text closes the query and forgets every bound value.
     void setSQL(const QString& sql);
@@ -114,3 +124,18 @@ private:
     bool m_datenVerpasst = false;
     bool m_zeileVerpasst = false;
 };
+
+class AnzeigeSperre {
+public:
+    explicit AnzeigeSperre(DbAbfrage& q) : m_q(q) { m_q.disableControls(); }
+    ~AnzeigeSperre() { m_q.enableControls(); }
+    AnzeigeSperre(const AnzeigeSperre&) = delete;
+    AnzeigeSperre& operator=(const AnzeigeSperre&) = delete;
+
+private:
+    DbAbfrage& m_q;
+};
+
+// A query named name (its component name), owned by eltern, on the
+// program's connection.
+DbAbfrage* neueAbfrage(QObject* eltern, const QString& name);

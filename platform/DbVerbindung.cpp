@@ -75,32 +75,55 @@ void DbVerbindung::trennen()
     QSqlDatabase d = db();
     if (d.isOpen())
         d.close();
-    m_inTransaktion = false;
+    m_tiefe = 0;
+    m_verworfen = false;
 }
 
 bool DbVerbindung::istVerbunden() const { return db().isOpen(); }
 
 void DbVerbindung::beginneTransaktion()
 {
-    QSqlDatabase d = db();
-    if (!d.transaction())
-        throw DatenbankFehler(sqlFehlertext(d.lastError()));
-    m_inTransaktion = true;
+    if (m_tiefe == 0) {
+        QSqlDatabase d = db();
+        if (!d.transaction())
+            throw DatenbankFehler(sqlFehlertext(d.lastError()));
+        m_verworfen = false;
+    }
+    ++m_tiefe;
 }
 
 void DbVerbindung::commit()
 {
+    if (m_tiefe == 0)
+        throw DatenbankFehler(QStringLiteral("Es ist keine Transaktion offen."));
+    if (m_tiefe > 1) {
+        --m_tiefe;
+        return;
+    }
     QSqlDatabase d = db();
-    m_inTransaktion = false;
+    m_tiefe = 0;
+    if (m_verworfen) {
+        // A part of the work failed inside; none of it may land.
+        d.rollback();
+        m_verworfen = false;
+        throw DatenbankFehler(QStringLiteral("Die Änderungen wurden verworfen, weil ein Teil davon fehlgeschlagen ist."));
+    }
     if (!d.commit())
         throw DatenbankFehler(sqlFehlertext(d.lastError()));
 }
 
 void DbVerbindung::rollback()
 {
-    QSqlDatabase d = db();
-    m_inTransaktion = false;
-    d.rollback();
+    if (m_tiefe == 0)
+        return;
+    if (m_tiefe > 1) {
+        --m_tiefe;
+        m_verworfen = true;
+        return;
+    }
+    m_tiefe = 0;
+    m_verworfen = false;
+    db().rollback();
 }
 
 Transaktion::Transaktion(DbVerbindung& verbindung) : m_verbindung(verbindung)

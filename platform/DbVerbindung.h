@@ -24,23 +24,29 @@ public:
     void trennen();
     bool istVerbunden() const;
 
-    // Transactions for saves that write more than one statement.
+    // Transactions for saves that write more than one statement. They nest:
+    // an inner begin joins the open transaction, and only the outermost
+    // commit or rollback reaches the server. An inner rollback marks the
+    // whole transaction as failed; the outermost commit then rolls all of
+    // it back and raises DatenbankFehler.
     void beginneTransaktion();
     void commit();
     void rollback();
-    bool inTransaktion() const { return m_inTransaktion; }
+    bool inTransaktion() const { return m_tiefe > 0; }
 
     QSqlDatabase db() const;
     QString name() const { return m_name; }
 
 private:
     QString m_name;
-    bool m_inTransaktion = false;
+    int m_tiefe = 0;
+    bool m_verworfen = false;
     bool m_portUngueltig = false;
 };
 
 // Runs a block of statements as one transaction: rolled back unless
-// bestaetigen() was reached, so all of it lands or none of it does.
+// bestaetigen() was reached, so all of it lands or none of it does. Inside
+// another transaction it joins that one; its failure then fails the outer one.
 class Transaktion {
 public:
     explicit Transaktion(DbVerbindung& verbindung);

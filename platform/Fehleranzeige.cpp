@@ -34,4 +34,9 @@ bool fehlerAbfangen(const std::function<void()>& f)
     return false;
 }
 
+std::function<void()> abgefangen(std::function<void()> f)
+{
+    return [f = std::move(f)] { fehlerAbfangen(f); };
+}
+
 }

@@ -37,4 +37,7 @@ void zeigen(const std::exception& e);
 void zeigen(const QString& text);
 // Runs f; an error it raises is shown. True when f finished without error.
 bool fehlerAbfangen(const std::function<void()>& f);
+// The same as a handler for a signal: connect(knopf, &QPushButton::clicked,
+// this, Fehleranzeige::abgefangen([this] { BitBtn1Click(); })).
+std::function<void()> abgefangen(std::function<void()> f);
 }

@@ -85,3 +85,9 @@ bool istBezeichner(const QString& name)
     }
     return true;
 }
+
+QString JN(bool flag) { return flag ? QStringLiteral("J") : QStringLiteral("N"); }
+
+bool istJ(const QString& text) { return text == QLatin1String("J"); }
+
+const QString Datumsformat = QStringLiteral("dd.MM.yyyy");

@@ -15,3 +15,11 @@ qint32 StrToInt(const QString& text);
 // True when the text is a plain SQL identifier (letters, digits, underscore,
 // not starting with a digit). Only such names may be written into SQL text.
 bool istBezeichner(const QString& name);
+
+// Yes/no columns hold "J" and "N".
+QString JN(bool flag);
+// True only for exactly "J".
+bool istJ(const QString& text);
+
+// The one form in which dates travel as text: "01.01.2000".
+extern const QString Datumsformat; // "dd.MM.yyyy"

@@ -116,13 +116,18 @@ void ausfuehren(const QString& sql)
     q.execute();
 }
 
-QString einfuegen(const QString& sql, const QVariantMap& werte)
+void ausfuehren(const QString& sql, const QVariantMap& werte)
 {
     DbAbfrage q(FDM->MyCon);
     q.setSQL(sql);
     for (auto it = werte.begin(); it != werte.end(); ++it)
         q.setWert(it.key(), it.value());
     q.execute();
+}
+
+QString einfuegen(const QString& sql, const QVariantMap& werte)
+{
+    ausfuehren(sql, werte);
     return wert(QStringLiteral("SELECT LAST_INSERT_ID()"));
 }
 

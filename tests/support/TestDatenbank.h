@@ -29,6 +29,8 @@ void entfernen();
 void ladeSqlDatei(const QString& pfad);
 // Runs one statement on FDM.MyCon; raises DatenbankFehler on failure.
 void ausfuehren(const QString& sql);
+// The same with values bound by name.
+void ausfuehren(const QString& sql, const QVariantMap& werte);
 // Runs one INSERT with the values bound by name; returns LAST_INSERT_ID().
 QString einfuegen(const QString& sql, const QVariantMap& werte);
 // The first column of the first row as text (empty when no row).
