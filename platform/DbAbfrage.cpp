@@ -1,6 +1,7 @@
 #include "platform/DbAbfrage.h"
 
 #include <QPointer>
+#include <memory>
 #include "platform/DbVerbindung.h"
 #include "platform/Fehleranzeige.h"
 
@@ -153,6 +154,29 @@ void DbAbfrage::setNull(const QString& name)
     setWert(name, QVariant(QMetaType::fromType<QString>()));
 }
 
+std::unique_ptr<QSqlQuery> DbAbfrage::lauf(DbVerbindung* verbindung, bool& ok) const
+{
+    auto q = std::make_unique<QSqlQuery>(verbindung->db());
+    q->setForwardOnly(true);
+    if (m_platzhalter.isEmpty()) {
+        ok = q->exec(m_sqlAusgefuehrt);
+    } else {
+        ok = q->prepare(m_sqlAusgefuehrt);
+        if (ok) {
+            for (int idx : m_platzhalter)
+                q->addBindValue(m_werte.value(idx));
+            ok = q->exec();
+        }
+    }
+    return q;
+}
+
+bool DbAbfrage::istLesend(const QString& sql)
+{
+    const QString anfang = sql.trimmed().left(6).toUpper();
+    return anfang == QLatin1String("SELECT") || anfang.startsWith(QLatin1String("SHOW"));
+}
+
 void DbAbfrage::ausfuehren(bool mitZeilen)
 {
     DbVerbindung* const verbindung = this->verbindung();
@@ -162,19 +186,30 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
         if (!m_werte.contains(i))
             throw DatenbankFehler(QStringLiteral("Parameter '%1' ohne Wert").arg(m_paramNamen.at(i)));
 
-    QSqlQuery q(verbindung->db());
-    q.setForwardOnly(true);
-    bool ok;
-    if (m_platzhalter.isEmpty()) {
-        ok = q.exec(m_sqlAusgefuehrt);
-    } else {
-        ok = q.prepare(m_sqlAusgefuehrt);
-        if (ok) {
-            for (int idx : m_platzhalter)
-                q.addBindValue(m_werte.value(idx));
-            ok = q.exec();
+    // The action after a lost connection finds it restored (outside a
+    // transaction; inside one the transaction has failed already).
+    if (verbindung->istVerloren() && !verbindung->inTransaktion())
+        verbindung->wiederherstellen();
+
+    bool ok = false;
+    std::unique_ptr<QSqlQuery> qz = lauf(verbindung, ok);
+    if (!ok && DbVerbindung::istVerbindungsverlust(qz->lastError())) {
+        const QString text = sqlFehlertext(qz->lastError());
+        verbindung->verlorenMelden();
+        if (verbindung->inTransaktion())
+            throw DatenbankFehler(text);
+        // Opened again once. Only a read is run again: a write may have
+        // landed before the connection broke, so its failure is shown.
+        try {
+            verbindung->wiederherstellen();
+        } catch (const DatenbankFehler&) {
+            throw DatenbankFehler(text);
         }
+        if (!mitZeilen || !istLesend(m_sqlAusgefuehrt))
+            throw DatenbankFehler(text);
+        qz = lauf(verbindung, ok);
     }
+    QSqlQuery& q = *qz;
     if (!ok)
         throw DatenbankFehler(sqlFehlertext(q.lastError()));
 

@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 class DbVerbindung;
+class QSqlQuery;
 
 // Bound views of a query stay still while it is rebuilt (disableControls
 // and enableControls, paired on every path).
@@ -104,6 +106,9 @@ private:
     int pruefeName(const QString& name) const;
     void meldeDaten();
     void meldeZeile();
+
+    std::unique_ptr<QSqlQuery> lauf(DbVerbindung* verbindung, bool& ok) const;
+    static bool istLesend(const QString& sql);
 
     DbVerbindung* m_verbindung;
     QString m_sql;

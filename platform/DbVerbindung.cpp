@@ -3,6 +3,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 QString sqlFehlertext(const QSqlError& e)
 {
@@ -54,9 +55,22 @@ void DbVerbindung::verbinden()
         return;
     if (m_portUngueltig)
         throw DatenbankFehler(QStringLiteral("Ungültiger Port: %1").arg(d.port()));
-    d.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=0"));
+    // The driver's own reconnect stays off: it would silently drop a
+    // transaction. A lost connection is opened again by wiederherstellen().
+    d.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=0;MYSQL_OPT_CONNECT_TIMEOUT=%1;"
+                                       "MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%3")
+                            .arg(m_verbindenS)
+                            .arg(m_lesenS)
+                            .arg(m_schreibenS));
     if (!d.open())
         throw DatenbankFehler(sqlFehlertext(d.lastError()));
+    sitzungEinrichten();
+    m_verloren = false;
+}
+
+void DbVerbindung::sitzungEinrichten()
+{
+    QSqlDatabase d = db();
     // The program writes string literals in double quotes and relies on strict
     // mode; a server configured otherwise must not change what the SQL means.
     QSqlQuery q(d);
@@ -68,6 +82,41 @@ void DbVerbindung::verbinden()
         d.close();
         throw DatenbankFehler(t);
     }
+}
+
+void DbVerbindung::setZeitlimits(int verbinden, int lesen, int schreiben)
+{
+    m_verbindenS = verbinden;
+    m_lesenS = lesen;
+    m_schreibenS = schreiben;
+}
+
+bool DbVerbindung::istVerbindungsverlust(const QSqlError& fehler)
+{
+    // Client errors of the MariaDB/MySQL connector: server has gone away,
+    // lost connection (also with its system error), and the server's answer
+    // to a killed connection or one closed for being idle too long.
+    static const QStringList codes{QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
+                                   QStringLiteral("1927"), QStringLiteral("4031")};
+    return codes.contains(fehler.nativeErrorCode());
+}
+
+void DbVerbindung::verlorenMelden()
+{
+    m_verloren = true;
+    // Whatever the open transaction wrote is gone with the connection; its
+    // end must not report success.
+    if (m_tiefe > 0)
+        m_verworfen = true;
+}
+
+void DbVerbindung::wiederherstellen()
+{
+    QSqlDatabase d = db();
+    if (d.isOpen())
+        d.close();
+    m_verloren = true;
+    verbinden();
 }
 
 void DbVerbindung::trennen()
@@ -84,6 +133,9 @@ bool DbVerbindung::istVerbunden() const { return db().isOpen(); }
 void DbVerbindung::beginneTransaktion()
 {
     if (m_tiefe == 0) {
+        // A connection lost before is opened again for the new work.
+        if (m_verloren)
+            wiederherstellen();
         QSqlDatabase d = db();
         if (!d.transaction())
             throw DatenbankFehler(sqlFehlertext(d.lastError()));
@@ -123,7 +175,8 @@ void DbVerbindung::rollback()
     }
     m_tiefe = 0;
     m_verworfen = false;
-    db().rollback();
+    if (!m_verloren)
+        db().rollback();
 }
 
 Transaktion::Transaktion(DbVerbindung& verbindung) : m_verbindung(verbindung)

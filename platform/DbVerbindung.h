@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlError;
+
 // The one database connection. Its settings are applied before connecting;
 // a failure raises DatenbankFehler with the driver's text. The password is
 // kept only inside the driver's connection and never shown.
@@ -19,6 +21,12 @@ public:
     void setDatabase(const QString& database);
     QString database() const;
 
+    // Time limits in seconds for connecting, and for each read and write
+    // on the open connection; they take effect at the next connect. A server
+    // that stops answering then fails like one that is gone, instead of
+    // holding the window for as long as it is silent.
+    void setZeitlimits(int verbinden, int lesen, int schreiben);
+
     // Opens the connection; nothing happens if it is open already.
     void verbinden();
     void trennen();
@@ -34,12 +42,29 @@ public:
     void rollback();
     bool inTransaktion() const { return m_tiefe > 0; }
 
+    // A lost connection (server restarted, connection killed, timed out).
+    // The query component reports it here; the connection is then opened
+    // again with the same settings, at once outside a transaction, or once
+    // the transaction that lost it has ended (that transaction has failed).
+    static bool istVerbindungsverlust(const QSqlError& fehler);
+    void verlorenMelden();
+    bool istVerloren() const { return m_verloren; }
+    // Opens the lost connection again; raises DatenbankFehler when the
+    // server cannot be reached (the connection then stays marked as lost).
+    void wiederherstellen();
+
     QSqlDatabase db() const;
     QString name() const { return m_name; }
 
 private:
     QString m_name;
+    void sitzungEinrichten();
+
     int m_tiefe = 0;
+    bool m_verloren = false;
+    int m_verbindenS = 5;
+    int m_lesenS = 30;
+    int m_schreibenS = 30;
     bool m_verworfen = false;
     bool m_portUngueltig = false;
 };
@@ -60,6 +85,5 @@ private:
     bool m_offen = true;
 };
 
-class QSqlError;
 // The driver's text of an error, as the user sees it.
 QString sqlFehlertext(const QSqlError& e);

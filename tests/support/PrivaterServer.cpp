@@ -1,0 +1,66 @@
+#include "tests/support/PrivaterServer.h"
+
+#include "platform/Fehleranzeige.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <signal.h>
+#include <sys/types.h>
+
+namespace {
+
+QString skript() { return QStringLiteral(HALVARO_SOURCE_DIR "/scripts/dbserver.sh"); }
+
+QString bash(const QString& befehl, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"), befehl, QStringLiteral("bash")} + argumente);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw Fehler(QStringLiteral("Privater Server: %1").arg(QString::fromLocal8Bit(p.readAllStandardError())));
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+}
+
+PrivaterServer::PrivaterServer()
+{
+    if (!m_ordner.isValid())
+        throw Fehler(QStringLiteral("Privater Server: kein temporärer Ordner"));
+    const QString ausgabe =
+        bash(QStringLiteral(". \"$1\" && db_start \"$2\" >/dev/null && echo \"$DB_PORT\""), {skript(), m_ordner.path()});
+    m_port = ausgabe.section(QLatin1Char('\n'), -1).toInt();
+    if (m_port == 0)
+        throw Fehler(QStringLiteral("Privater Server: kein Port (%1)").arg(ausgabe));
+}
+
+PrivaterServer::~PrivaterServer()
+{
+    try {
+        fortsetzen();
+        bash(QStringLiteral(". \"$1\" && db_stop \"$2\""), {skript(), m_ordner.path()});
+    } catch (...) {
+    }
+}
+
+qint64 PrivaterServer::pid() const
+{
+    QFile f(m_ordner.filePath(QStringLiteral("mariadb.pid")));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Fehler(QStringLiteral("Privater Server: keine PID-Datei"));
+    return QString::fromLatin1(f.readAll()).trimmed().toLongLong();
+}
+
+void PrivaterServer::anhalten()
+{
+    ::kill(static_cast<pid_t>(pid()), SIGSTOP);
+    m_angehalten = true;
+}
+
+void PrivaterServer::fortsetzen()
+{
+    if (!m_angehalten)
+        return;
+    ::kill(static_cast<pid_t>(pid()), SIGCONT);
+    m_angehalten = false;
+}
