@@ -7,6 +7,7 @@
 
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
+#include "core/Designgroesse.h"
 #include "core/Farbschema.h"
 #include "core/TFDM.h"
 #include "core/TFKurzmeldung.h"
@@ -29,10 +30,8 @@ TFMain::TFMain(QWidget* parent) : TFMainSchnittstelle(parent), ui(std::make_uniq
 {
     Q_INIT_RESOURCE(halvaro);
     ui->setupUi(this);
-    // A .ui file stores point sizes only; this window is laid out in pixels.
-    QFont schrift(QStringLiteral("Tahoma"));
-    schrift.setPixelSize(11);
-    setFont(schrift);
+    // The main window is not scaled; its layout's pixel font is applied.
+    Pixelschriften_anwenden(this);
     setWindowState(Qt::WindowMaximized);
 
     m_imglWorstCase = new Bildliste(QStringLiteral("imglWorstCase"), QSize(256, 256), this);
