@@ -50,9 +50,8 @@ TFMain::TFMain(QWidget* parent) : TFMainSchnittstelle(parent), ui(std::make_uniq
         {ui->Reparatur, &TFMain::ReparaturExecute},
     };
     for (const auto& [aktion, handler] : befehle) {
-        connect(aktion, &QAction::triggered, this, [this, aktion = aktion, handler = handler]() {
-            Fehleranzeige::fehlerAbfangen([&] { (this->*handler)(aktion); });
-        });
+        connect(aktion, &QAction::triggered, this,
+                Fehleranzeige::abgefangen([this, aktion = aktion, handler = handler] { (this->*handler)(aktion); }));
     }
 }
 
@@ -139,37 +138,17 @@ void TFMain::actMitarbeiter_suchenExecute(QObject*)
     }
     const QString Status = Uebergabeparameter1();
     const QString Mitarbeiter_ID = Uebergabeparameter2();
-    if (Status != QLatin1String("Abbruch") && Mitarbeiterverwaltung.Fenster && Mitarbeiterverwaltung.Start) {
-        andocken(Mitarbeiterverwaltung.Fenster);
-        Mitarbeiterverwaltung.Start(Status, Mitarbeiter_ID);
-    } else {
+    if (Status != QLatin1String("Abbruch"))
+        Modul_starten(Mitarbeiterverwaltung, Status, Mitarbeiter_ID);
+    else
         Menu_freigeben();
-    }
 }
 
 void TFMain::actPW_wechselnExecute(QObject*) { Formular_starten(QStringLiteral("FPW_Wechsel")); }
 
-void TFMain::actBenutzerrechte_mutierenExecute(QObject*)
-{
-    Menu_sperren();
-    if (!Benutzerrechte.Fenster || !Benutzerrechte.Start) {
-        Menu_freigeben();
-        return;
-    }
-    andocken(Benutzerrechte.Fenster);
-    Benutzerrechte.Start();
-}
+void TFMain::actBenutzerrechte_mutierenExecute(QObject*) { Modul_starten(Benutzerrechte); }
 
-void TFMain::actGruppenrechte_mutierenExecute(QObject*)
-{
-    Menu_sperren();
-    if (!Gruppenrechte.Fenster || !Gruppenrechte.Start) {
-        Menu_freigeben();
-        return;
-    }
-    andocken(Gruppenrechte.Fenster);
-    Gruppenrechte.Start();
-}
+void TFMain::actGruppenrechte_mutierenExecute(QObject*) { Modul_starten(Gruppenrechte); }
 
 void TFMain::actAbteilungExecute(QObject*)
 {

@@ -34,10 +34,13 @@ public:
     void rollback();
     bool inTransaktion() const { return m_tiefe > 0; }
 
-    QSqlDatabase db() const;
     QString name() const { return m_name; }
 
 private:
+    // The driver's connection: only the query component runs statements on it.
+    friend class DbAbfrage;
+    QSqlDatabase db() const;
+
     QString m_name;
     int m_tiefe = 0;
     bool m_verworfen = false;
