@@ -4,6 +4,8 @@
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
 #include "core/Benutzer.h"
+#include "core/Designgroesse.h"
+#include "platform/Textwerkzeuge.h"
 #include "platform/Warten.h"
 #include "platform/Benutzername.h"
 #include "platform/Meldungen.h"
@@ -57,6 +59,10 @@ TFLogin::TFLogin(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), ui(new Ui::TFLogin)
 {
     ui->setupUi(this);
+    // The sign-in keeps its design size on every screen: its pixel fonts
+    // are applied, but it is not scaled. Borderless and on top, it has no
+    // dialog frame; only FormCloseQuery decides whether it may close.
+    Pixelschriften_anwenden(this);
     setModal(true);
     setWindowOpacity(kDeckkraft);
 
@@ -70,14 +76,10 @@ TFLogin::TFLogin(QWidget* parent)
     Timer_Focus = new QTimer(this);
     Timer_Focus->setObjectName(QStringLiteral("Timer_Focus"));
     Timer_Focus->setInterval(50);
-    // Its connection is given at each Start, once it is open.
-    quLogin = new DbAbfrage(nullptr, this);
-    quLogin->setObjectName(QStringLiteral("quLogin"));
+    quLogin = neueAbfrage(this, QStringLiteral("quLogin"));
 
-    connect(ui->sbOK, &QToolButton::clicked, this,
-            [this]() { Fehleranzeige::fehlerAbfangen([this]() { sbOKClick(); }); });
-    connect(ui->sbAbbruch, &QToolButton::clicked, this,
-            [this]() { Fehleranzeige::fehlerAbfangen([this]() { sbAbbruchClick(); }); });
+    connect(ui->sbOK, &QToolButton::clicked, this, Fehleranzeige::abgefangen([this] { sbOKClick(); }));
+    connect(ui->sbAbbruch, &QToolButton::clicked, this, Fehleranzeige::abgefangen([this] { sbAbbruchClick(); }));
     connect(Timer_Error, &QTimer::timeout, this, &TFLogin::Timer_ErrorTimer);
     connect(Timer_Focus, &QTimer::timeout, this, &TFLogin::Timer_FocusTimer);
     ui->edUsername->installEventFilter(this);
@@ -104,7 +106,6 @@ bool TFLogin::starten()
     ui->LED_DB->setColorOn(QColor(0, 128, 0));
     ui->LED_DB->setColorOff(QColor(0, 0, 0));
     ui->LED_DB->setActive(true);
-    quLogin->setVerbindung(FDM->MyCon);
 
     bCanClose = false;
     ui->edUsername->clear();
@@ -168,13 +169,13 @@ void TFLogin::Zugang_pruefen()
     quLogin->open();
 
     bool fehlgeschlagen = false;
-    if (quLogin->feldText(QStringLiteral("GESPERRT")) == QLatin1String("J")) {
+    if (istJ(quLogin->feldText(QStringLiteral("GESPERRT")))) {
         Meldungen::MessageDlg(kGesperrt, Meldungen::Typ::Warnung, Meldungen::Ok);
         iZaehler_Fehlversuch = 30;
         fehlgeschlagen = true;
     } else if (quLogin->recordCount() != 1) {
         fehlgeschlagen = true;
-    } else if (quLogin->feldText(QStringLiteral("INAKTIV")) == QLatin1String("J")) {
+    } else if (istJ(quLogin->feldText(QStringLiteral("INAKTIV")))) {
         // A deleted employee drops out of every list, so nobody could lock the account any more.
         fehlgeschlagen = true;
     } else if (ToolHashMD5::MD5_Kennwort(ui->edPasswort->text()) != quLogin->feldText(QStringLiteral("PASSWORT"))) {

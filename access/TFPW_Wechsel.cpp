@@ -3,13 +3,14 @@
 
 #include "core/Designgroesse.h"
 #include "platform/Fehleranzeige.h"
+#include "platform/Fenstergeruest.h"
 #include "core/Benutzer.h"
 #include "platform/Meldungen.h"
 #include "core/TFKurzmeldung.h"
 #include "contacts/TKontakt.h"
 #include "core/ToolHashMD5.h"
 
-#include <QKeyEvent>
+#include <QShowEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -28,29 +29,17 @@ void zurueckweisen(const QString& text, QWidget* feld)
 
 TFPW_Wechsel::TFPW_Wechsel(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFPW_Wechsel>())
 {
-    setObjectName(QStringLiteral("FPW_Wechsel"));
     ui->setupUi(this);
-    // A .ui file stores point sizes only; this dialog is laid out in pixels.
-    pixelSchrift(this, QStringLiteral("Tahoma"), 11);
-    for (QWidget* w : {ui->lblMatNr, ui->lblBuchungsNr_WE, ui->Label1})
-        pixelSchrift(w, QStringLiteral("Verdana"), 13, true);
-    for (QWidget* w : {ui->edPW_alt, ui->edPW_neu, ui->edPW_best})
-        pixelSchrift(w, QStringLiteral("Verdana"), 13);
-    for (QWidget* w : {ui->btnErfassen, ui->btnAbbruch})
-        pixelSchrift(w, QStringLiteral("Verdana"), 12);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
     ui->btnErfassen->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui->btnAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
-    connect(ui->btnErfassen, &QPushButton::clicked, this,
-            [this] { Fehleranzeige::fehlerAbfangen([this] { btnErfassenClick(); }); });
-    connect(ui->btnAbbruch, &QPushButton::clicked, this,
-            [this] { Fehleranzeige::fehlerAbfangen([this] { btnAbbruchClick(); }); });
+    connect(ui->btnErfassen, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { btnErfassenClick(); }));
+    connect(ui->btnAbbruch, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { btnAbbruchClick(); }));
 
     FormCreate();
-    // A dialog border: the size is fixed once the design size is applied.
-    setFixedSize(size());
+    // A dialog border, its size fixed once the design size is applied.
+    // Neither button is a cancel button: Escape closes nothing.
+    Fenstergeruest::Dialograhmen(this, Fenstergeruest::Escape::schliesstNichts);
     // Centred on the screen, not over the window that opens it.
     if (const QScreen* bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());
@@ -111,14 +100,4 @@ void TFPW_Wechsel::showEvent(QShowEvent* ereignis)
     QDialog::showEvent(ereignis);
     if (!ereignis->spontaneous())
         FormShow();
-}
-
-void TFPW_Wechsel::keyPressEvent(QKeyEvent* ereignis)
-{
-    // Neither button is a cancel button: Escape closes nothing.
-    if (ereignis->matches(QKeySequence::Cancel)) {
-        ereignis->accept();
-        return;
-    }
-    QDialog::keyPressEvent(ereignis);
 }

@@ -24,7 +24,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     std::unique_ptr<Ui::TFPW_Wechsel> ui;

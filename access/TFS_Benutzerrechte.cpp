@@ -2,6 +2,7 @@
 
 #include "platform/DbAbfrage.h"
 #include "core/Benutzer.h"
+#include "platform/Textwerkzeuge.h"
 #include "access/Rechtewerkzeuge.h"
 #include "access/TfdmBenutzerrechte.h"
 
@@ -22,7 +23,7 @@ void TFS_Benutzerrechte::Einlesen(const QString& Modul, const QString& Submodul)
     quSuchen->setSQL(QStringLiteral("Select * from BENUTZERGRUPPEN WHERE BENUTZERGRUPPE_ID = :BENUTZERGRUPPE_ID"));
     quSuchen->setText(QStringLiteral("BENUTZERGRUPPE_ID"), gruppe);
     quSuchen->open();
-    if (IstLeer(quSuchen) || quSuchen->feldText(QStringLiteral("INAKTIV")) == QLatin1String("J")) {
+    if (IstLeer(quSuchen) || istJ(quSuchen->feldText(QStringLiteral("INAKTIV")))) {
         Rechtewerkzeuge::Ladefehler_melden(QStringLiteral("FSBR1"), Modul, Submodul);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
+#include "core/Designgroesse.h"
 #include "core/Farbschema.h"
 #include "core/TFDM.h"
 #include "core/TFKurzmeldung.h"
@@ -29,10 +30,8 @@ TFMain::TFMain(QWidget* parent) : TFMainSchnittstelle(parent), ui(std::make_uniq
 {
     Q_INIT_RESOURCE(halvaro);
     ui->setupUi(this);
-    // A .ui file stores point sizes only; this window is laid out in pixels.
-    QFont schrift(QStringLiteral("Tahoma"));
-    schrift.setPixelSize(11);
-    setFont(schrift);
+    // The main window is not scaled; its layout's pixel font is applied.
+    Pixelschriften_anwenden(this);
     setWindowState(Qt::WindowMaximized);
 
     m_imglWorstCase = new Bildliste(QStringLiteral("imglWorstCase"), QSize(256, 256), this);
@@ -51,9 +50,8 @@ TFMain::TFMain(QWidget* parent) : TFMainSchnittstelle(parent), ui(std::make_uniq
         {ui->Reparatur, &TFMain::ReparaturExecute},
     };
     for (const auto& [aktion, handler] : befehle) {
-        connect(aktion, &QAction::triggered, this, [this, aktion = aktion, handler = handler]() {
-            Fehleranzeige::fehlerAbfangen([&] { (this->*handler)(aktion); });
-        });
+        connect(aktion, &QAction::triggered, this,
+                Fehleranzeige::abgefangen([this, aktion = aktion, handler = handler] { (this->*handler)(aktion); }));
     }
 }
 
@@ -140,37 +138,17 @@ void TFMain::actMitarbeiter_suchenExecute(QObject*)
     }
     const QString Status = Uebergabeparameter1();
     const QString Mitarbeiter_ID = Uebergabeparameter2();
-    if (Status != QLatin1String("Abbruch") && Mitarbeiterverwaltung.Fenster && Mitarbeiterverwaltung.Start) {
-        andocken(Mitarbeiterverwaltung.Fenster);
-        Mitarbeiterverwaltung.Start(Status, Mitarbeiter_ID);
-    } else {
+    if (Status != QLatin1String("Abbruch"))
+        Modul_starten(Mitarbeiterverwaltung, Status, Mitarbeiter_ID);
+    else
         Menu_freigeben();
-    }
 }
 
 void TFMain::actPW_wechselnExecute(QObject*) { Formular_starten(QStringLiteral("FPW_Wechsel")); }
 
-void TFMain::actBenutzerrechte_mutierenExecute(QObject*)
-{
-    Menu_sperren();
-    if (!Benutzerrechte.Fenster || !Benutzerrechte.Start) {
-        Menu_freigeben();
-        return;
-    }
-    andocken(Benutzerrechte.Fenster);
-    Benutzerrechte.Start();
-}
+void TFMain::actBenutzerrechte_mutierenExecute(QObject*) { Modul_starten(Benutzerrechte); }
 
-void TFMain::actGruppenrechte_mutierenExecute(QObject*)
-{
-    Menu_sperren();
-    if (!Gruppenrechte.Fenster || !Gruppenrechte.Start) {
-        Menu_freigeben();
-        return;
-    }
-    andocken(Gruppenrechte.Fenster);
-    Gruppenrechte.Start();
-}
+void TFMain::actGruppenrechte_mutierenExecute(QObject*) { Modul_starten(Gruppenrechte); }
 
 void TFMain::actAbteilungExecute(QObject*)
 {

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/TFMainSchnittstelle.h"
 
@@ -90,6 +91,20 @@ private:
     bool FormShow();
     void Formular_starten(const QString& Formularname);
     void andocken(QWidget* fenster);
+    // Hides the tabs, docks the module window below the ribbon and starts
+    // it; the window gives the tabs back when it ends. A window the program
+    // does not have shows the tabs again at once.
+    template <typename... Argumente, typename... Werte>
+    void Modul_starten(const Andockfenster<Argumente...>& modul, Werte&&... werte)
+    {
+        Menu_sperren();
+        if (!modul.Fenster || !modul.Start) {
+            Menu_freigeben();
+            return;
+        }
+        andocken(modul.Fenster);
+        modul.Start(std::forward<Werte>(werte)...);
+    }
 
     std::unique_ptr<Ui::TFMain> ui;
     Bildliste* m_imglWorstCase;

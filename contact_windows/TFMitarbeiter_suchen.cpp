@@ -4,9 +4,10 @@
 #include "platform/DbAbfrage.h"
 #include "core/Designgroesse.h"
 #include "platform/Fehleranzeige.h"
+#include "platform/Fenstergeruest.h"
 #include "platform/Warten.h"
 #include "platform/Meldungen.h"
-#include "access/Rechte_pruefen.h"
+#include "access/Modulschluessel.h"
 #include "core/TDB_Key.h"
 #include "core/TFMainSchnittstelle.h"
 #include "contacts/TKontakt.h"
@@ -24,6 +25,8 @@ namespace {
 const QString Modul_Mitarbeiter_suchen = QStringLiteral("200");
 const QString SubModul_Mitarbeiter_suchen = QStringLiteral("001");
 const int Mindestrecht_Mitarbeiter_suchen = 64;
+const Modulschluessel kModulschluessel{Modul_Mitarbeiter_suchen, SubModul_Mitarbeiter_suchen,
+                                       Mindestrecht_Mitarbeiter_suchen};
 
 // Outer heights of the window (title bar included) between which the
 // result list folds and unfolds, and the step of the animation.
@@ -64,18 +67,7 @@ void suchergebnisPruefen()
 TFMitarbeiter_suchen::TFMitarbeiter_suchen(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TFMitarbeiter_suchen>())
 {
-    setObjectName(QStringLiteral("FMitarbeiter_suchen"));
     ui->setupUi(this);
-    // A .ui file stores point sizes only; this dialog is laid out in pixels.
-    pixelSchrift(this, QStringLiteral("Tahoma"), 11);
-    for (QWidget* w : {static_cast<QWidget*>(ui->lblMatNr), static_cast<QWidget*>(ui->lblBuchungsNr_WE),
-                       static_cast<QWidget*>(ui->Label1)})
-        pixelSchrift(w, QStringLiteral("Verdana"), 13, true);
-    pixelSchrift(ui->BitBtn1, QStringLiteral("Verdana"), 12);
-    pixelSchrift(ui->BitBtn4, QStringLiteral("Verdana"), 12);
-    pixelSchrift(ui->JvDBGrid1, QStringLiteral("Verdana"), 13);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
 
     ui->JvDBGrid1->setSpalten({
         {QStringLiteral("PERSONALNUMMER"), QStringLiteral("PersNr."), 100},
@@ -90,14 +82,13 @@ TFMitarbeiter_suchen::TFMitarbeiter_suchen(QWidget* parent)
 
     for (QLineEdit* feld : {ui->edPersonalNr, ui->edLoginname, ui->edNachname})
         feld->installEventFilter(this);
-    connect(ui->BitBtn1, &QPushButton::clicked, this,
-            [this] { Fehleranzeige::fehlerAbfangen([this] { BitBtn1Click(); }); });
-    connect(ui->BitBtn4, &QPushButton::clicked, this,
-            [this] { Fehleranzeige::fehlerAbfangen([this] { BitBtn4Click(); }); });
+    connect(ui->BitBtn1, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { BitBtn1Click(); }));
+    connect(ui->BitBtn4, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { BitBtn4Click(); }));
 
     FormCreate();
-    // A dialog border: the width is fixed, the height only changes by folding.
-    setFixedSize(size());
+    // A dialog border: the width is fixed, the height only changes by
+    // folding. There is no cancel button: Escape closes nothing.
+    Fenstergeruest::Dialograhmen(this, Fenstergeruest::Escape::schliesstNichts);
 }
 
 TFMitarbeiter_suchen::~TFMitarbeiter_suchen() = default;
@@ -119,14 +110,14 @@ void TFMitarbeiter_suchen::Start()
 {
     status(kStatusAbbruch);
     const auto freigeben = qScopeGuard([this] {
-        Kontakt.reset();
-        DB_Key.reset();
+        m_kontakt.reset();
+        m_dbKey.reset();
     });
     Fehleranzeige::fehlerAbfangen([this] {
         gitterBinden();
-        Kontakt = std::make_unique<TKontakt>();
-        Kontakt->Init(QStringLiteral("Mitarbeiter"));
-        DB_Key = std::make_unique<TDB_Key>();
+        m_kontakt = std::make_unique<TKontakt>();
+        m_kontakt->Init(QStringLiteral("Mitarbeiter"));
+        m_dbKey = std::make_unique<TDB_Key>();
         Rechte_pruefen();
         if (!bZugriffModul) {
             // The window was never shown; the main window shows its tabs
@@ -147,13 +138,12 @@ void TFMitarbeiter_suchen::Start()
 
 void TFMitarbeiter_suchen::Rechte_pruefen()
 {
-    bZugriffModul =
-        ::Rechte_pruefen(Modul_Mitarbeiter_suchen, SubModul_Mitarbeiter_suchen, Mindestrecht_Mitarbeiter_suchen);
+    bZugriffModul = kModulschluessel.pruefen();
 }
 
 bool TFMitarbeiter_suchen::Suchzeichen_lesen()
 {
-    const QString wert = DB_Key->LeseKey(QStringLiteral("Mitarbeiter"), QStringLiteral("Suchzeichen_Minimum"));
+    const QString wert = m_dbKey->LeseKey(QStringLiteral("Mitarbeiter"), QStringLiteral("Suchzeichen_Minimum"));
     try {
         Suchzeichen_minimum = StrToInt(wert);
     } catch (const KonvertierungsFehler&) {
@@ -172,7 +162,7 @@ bool TFMitarbeiter_suchen::Suchzeichen_lesen()
 void TFMitarbeiter_suchen::edSuchfeldKeyUp(QLineEdit* Sender, int Key, Qt::KeyboardModifiers Shift)
 {
     Q_UNUSED(Shift);
-    if (!Kontakt)
+    if (!m_kontakt)
         return;
     QString spalte;
     QLineEdit* andere1 = nullptr;
@@ -198,7 +188,7 @@ void TFMitarbeiter_suchen::edSuchfeldKeyUp(QLineEdit* Sender, int Key, Qt::Keybo
         Ergebnis_aufklappen();
         // The unfolding processes events; the search takes the text as it
         // stands now.
-        Kontakt->Suchen(Sender->text(), spalte, false);
+        m_kontakt->Suchen(Sender->text(), spalte, false);
         // A failed search leaves nothing to continue with.
         const DbAbfrage* ergebnis = suchergebnis();
         ui->BitBtn1->setEnabled(ergebnis && ergebnis->isOpen());
@@ -211,10 +201,10 @@ void TFMitarbeiter_suchen::edSuchfeldKeyUp(QLineEdit* Sender, int Key, Qt::Keybo
     // Both rules act on the result in hand, also one left by an earlier key.
     if (trefferzahl() == 1 && (Key == Qt::Key_Return || Key == Qt::Key_Enter)) {
         Ergebnis_zuklappen();
-        Kontakt->LadeDaten();
-        ui->edPersonalNr->setText(Kontakt->Personalnummer);
-        ui->edLoginname->setText(Kontakt->Loginname);
-        ui->edNachname->setText(Kontakt->Nachname);
+        m_kontakt->LadeDaten();
+        ui->edPersonalNr->setText(m_kontakt->Personalnummer);
+        ui->edLoginname->setText(m_kontakt->Loginname);
+        ui->edNachname->setText(m_kontakt->Nachname);
         ui->BitBtn1->setEnabled(true);
     }
     if (trefferzahl() == 1 && Key == Qt::Key_Backspace) {
@@ -228,7 +218,7 @@ void TFMitarbeiter_suchen::edSuchfeldKeyUp(QLineEdit* Sender, int Key, Qt::Keybo
 
 void TFMitarbeiter_suchen::BitBtn1Click()
 {
-    if (!Kontakt)
+    if (!m_kontakt)
         return;
     bool genug = false;
     for (const QLineEdit* feld : {ui->edPersonalNr, ui->edLoginname, ui->edNachname})
@@ -240,14 +230,14 @@ void TFMitarbeiter_suchen::BitBtn1Click()
     // in the meantime is not handed over.
     suchergebnisPruefen();
     const QString id = suchergebnis()->feldText(QStringLiteral("MITARBEITER_ID"));
-    Kontakt->Suchen(id, QStringLiteral("MITARBEITER_ID"), false);
+    m_kontakt->Suchen(id, QStringLiteral("MITARBEITER_ID"), false);
     suchergebnisPruefen();
-    Kontakt->LadeDaten();
+    m_kontakt->LadeDaten();
 
-    if (!Kontakt->Mitarbeiter_ID.isEmpty()) {
+    if (!m_kontakt->Mitarbeiter_ID.isEmpty()) {
         status(QString());
         if (FMain)
-            FMain->setUebergabeparameter2(Kontakt->Mitarbeiter_ID);
+            FMain->setUebergabeparameter2(m_kontakt->Mitarbeiter_ID);
         accept();
         return;
     }
@@ -346,14 +336,4 @@ void TFMitarbeiter_suchen::showEvent(QShowEvent* ereignis)
     // message box, which must not move the focus.
     if (!ereignis->spontaneous())
         FormActivate();
-}
-
-void TFMitarbeiter_suchen::keyPressEvent(QKeyEvent* ereignis)
-{
-    // There is no cancel button: Escape closes nothing.
-    if (ereignis->key() == Qt::Key_Escape || ereignis->matches(QKeySequence::Cancel)) {
-        ereignis->accept();
-        return;
-    }
-    QDialog::keyPressEvent(ereignis);
 }

@@ -34,7 +34,6 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void FormCreate();
@@ -57,8 +56,8 @@ private:
     bool bZugriffModul = false;
     int Suchzeichen_minimum = 0;
     // Held for one run of Start only.
-    std::unique_ptr<TKontakt> Kontakt;
-    std::unique_ptr<TDB_Key> DB_Key;
+    std::unique_ptr<TKontakt> m_kontakt;
+    std::unique_ptr<TDB_Key> m_dbKey;
     // Title bar and border, known once the window has been shown.
     int m_rahmenHoehe = 0;
 };

@@ -4,10 +4,9 @@
 #include "platform/DbAbfrage.h"
 #include "core/Designgroesse.h"
 #include "platform/Fehleranzeige.h"
-#include "core/TFDM.h"
+#include "platform/Fenstergeruest.h"
 #include "core/TFMainSchnittstelle.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 QPointer<TFPLZ_Ort_Auswaehlen> FPLZ_Ort_Auswaehlen;
@@ -15,22 +14,11 @@ QPointer<TFPLZ_Ort_Auswaehlen> FPLZ_Ort_Auswaehlen;
 TFPLZ_Ort_Auswaehlen::TFPLZ_Ort_Auswaehlen(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TFPLZ_Ort_Auswaehlen>())
 {
-    setObjectName(QStringLiteral("FPLZ_Ort_Auswaehlen"));
     ui->setupUi(this);
-    // A .ui file stores point sizes only; this dialog is laid out in pixels.
-    pixelSchrift(this, QStringLiteral("Tahoma"), 11);
-    pixelSchrift(ui->Label1, QStringLiteral("Verdana"), 12, true);
-    pixelSchrift(ui->edSuche, QStringLiteral("Verdana"), 12);
-    pixelSchrift(ui->DBGrid1, QStringLiteral("Arial"), 11);
-    pixelSchrift(ui->btnWeiter, QStringLiteral("Verdana"), 12);
-    pixelSchrift(ui->btnAbbruch, QStringLiteral("Verdana"), 12);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
 
-    // The connection is taken when a search runs: creating the dialog
-    // touches no database.
-    quPLZ = new DbAbfrage(nullptr, this);
-    quPLZ->setObjectName(QStringLiteral("quPLZ"));
+    // Creating the dialog touches no database: the program's connection is
+    // taken when a search runs.
+    quPLZ = neueAbfrage(this, QStringLiteral("quPLZ"));
 
     ui->DBGrid1->setSpalten({
         {QStringLiteral("PLZ"), QStringLiteral("PLZ"), 57},
@@ -43,14 +31,13 @@ TFPLZ_Ort_Auswaehlen::TFPLZ_Ort_Auswaehlen(QWidget* parent)
     ui->edSuche->installEventFilter(this);
     connect(ui->DBGrid1, &DatenGitter::titelGeklickt, this,
             [this](int spalte) { Fehleranzeige::fehlerAbfangen([&] { DBGrid1TitleClick(spalte); }); });
-    connect(ui->btnWeiter, &QPushButton::clicked, this,
-            [this] { Fehleranzeige::fehlerAbfangen([this] { btnWeiterClick(); }); });
-    connect(ui->btnAbbruch, &QPushButton::clicked, this,
-            [this] { Fehleranzeige::fehlerAbfangen([this] { btnAbbruchClick(); }); });
+    connect(ui->btnWeiter, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { btnWeiterClick(); }));
+    connect(ui->btnAbbruch, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { btnAbbruchClick(); }));
 
     FormCreate();
-    // A dialog border: the size is fixed once the design size is applied.
-    setFixedSize(size());
+    // A dialog border, its size fixed once the design size is applied. The
+    // dialog has no cancel button: Escape closes nothing.
+    Fenstergeruest::Dialograhmen(this, Fenstergeruest::Escape::schliesstNichts);
 }
 
 TFPLZ_Ort_Auswaehlen::~TFPLZ_Ort_Auswaehlen() = default;
@@ -70,8 +57,8 @@ void TFPLZ_Ort_Auswaehlen::Start(const QString& PLZ)
 
 void TFPLZ_Ort_Auswaehlen::PLZ_suchen()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    quPLZ->disableControls();
+    Sanduhr sanduhr;
+    AnzeigeSperre sperre(*quPLZ);
     try {
         DatenGitter* gitter = ui->DBGrid1;
         const QString S = gitter->SortedField();
@@ -101,9 +88,6 @@ void TFPLZ_Ort_Auswaehlen::PLZ_suchen()
         const QString richtung = gitter->SortMarker() == DatenGitter::SortMarke::Down ? QStringLiteral(" DESC")
                                                                                       : QStringLiteral(" ASC");
 
-        if (!FDM)
-            throw DatenbankFehler(QStringLiteral("Keine Datenbankverbindung"));
-        quPLZ->setVerbindung(FDM->MyCon);
         quPLZ->setSQL(QStringLiteral("SELECT * FROM PLZ INNER JOIN LAENDER ON PLZ.LAENDER_ID = LAENDER.LAND_ID"
                                      " WHERE %1 LIKE :Suchtext ORDER BY %2")
                           .arg(spalte, schluessel.join(richtung + QStringLiteral(", ")) + richtung));
@@ -113,8 +97,6 @@ void TFPLZ_Ort_Auswaehlen::PLZ_suchen()
         // A failed search just lists nothing.
         quPLZ->close();
     }
-    quPLZ->enableControls();
-    QApplication::restoreOverrideCursor();
 }
 
 void TFPLZ_Ort_Auswaehlen::edSucheKeyUp()
@@ -157,14 +139,4 @@ void TFPLZ_Ort_Auswaehlen::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
     FormShow();
-}
-
-void TFPLZ_Ort_Auswaehlen::keyPressEvent(QKeyEvent* ereignis)
-{
-    // The dialog has no cancel button: Escape closes nothing.
-    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
-        ereignis->accept();
-        return;
-    }
-    QDialog::keyPressEvent(ereignis);
 }

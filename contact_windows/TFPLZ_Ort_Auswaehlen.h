@@ -28,7 +28,6 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void FormCreate();

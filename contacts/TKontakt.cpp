@@ -8,6 +8,7 @@
 #include "core/TDB_Key.h"
 #include "core/TFKurzmeldung.h"
 #include "platform/Textwerkzeuge.h"
+#include "contacts/Kontaktfelder.h"
 #include "contacts/TfdmKontakt.h"
 #include "core/ToolHashMD5.h"
 
@@ -215,89 +216,16 @@ bool istSchluesselzahl(const QString& text)
 
 void TgsKontakt::Init(const QString& sKontaktart)
 {
-    NeuerDatensatz = false;
     KontaktArt = sKontaktart;
-
-    Kontaktdaten_ID.clear();
-    Firma.clear();
-    Firma_Zusatz.clear();
-    Geschlecht_ID.clear();
-    Anrede_ID.clear();
-    Anrede.clear();
-    Titel_ID.clear();
-    Nachname.clear();
-    Vorname.clear();
-    Strasse1.clear();
-    Strasse2.clear();
-    Postfach.clear();
-    PLZ_ID.clear();
-    PLZ.clear();
-    Ort.clear();
-    Land.clear();
-    Tel_P.clear();
-    Handy.clear();
-    Tel_G1.clear();
-    Tel_G2.clear();
-    Fax_P.clear();
-    Fax_G.clear();
-    Email_P.clear();
-    Email_G.clear();
-    Internet.clear();
-    Geburtstag.clear();
-    Zivilstand_ID.clear();
-    Zivilstand.clear();
-    Kontoinhaber1.clear();
-    Konto1.clear();
-    BLZ1.clear();
-    Bank1.clear();
-    Iban1.clear();
-    Swift1.clear();
-    Kontoinhaber2.clear();
-    Konto2.clear();
-    BLZ2.clear();
-    Bank2.clear();
-    Iban2.clear();
-    Swift2.clear();
-    Mitarbeiter = false;
-    Debitor = false;
-    Kreditor = false;
-    Webkontakt = false;
-    Geloescht = false;
-    Mitarbeiter_ID.clear();
-    Abteilung_ID.clear();
-    Gesperrt.clear();
-    Passwort.clear();
-    Benutzergruppe_ID.clear();
-    Anmerkungen.clear();
-    MA_ANG_Status_ID.clear();
-    Loginname.clear();
+    for (const Kontaktfelder::Textfeld& f : Kontaktfelder::texte()) {
+        if (f.start == Kontaktfelder::Start::leeren)
+            (this->*f.feld).clear();
+        else if (f.start == Kontaktfelder::Start::Wert)
+            this->*f.feld = QLatin1String(f.startwert);
+    }
+    for (const Kontaktfelder::Flag& f : Kontaktfelder::flags())
+        this->*f.feld = f.startwert;
     Foto = KontaktFoto();
-    Personalnummer.clear();
-    Debitor_ID.clear();
-    Abteilung.clear();
-    Debitor_seit.clear();
-
-    Debitor_Shop_ID = QStringLiteral("1");
-    DebitorNr = QStringLiteral("1");
-    DebitorNr_WE = QStringLiteral("1");
-    DebitorNr_RE = QStringLiteral("1");
-    Skonto_Tage = QStringLiteral("10");
-    Skonto_Prozent = QStringLiteral("0");
-    Kreditlimit = QStringLiteral("0");
-    Rabatt_Prozent = QStringLiteral("0");
-    Werbestufe = QStringLiteral("0");
-    Debitoren_Gruppe_ID = QStringLiteral("0");
-    Zahlungsziel = QStringLiteral("30");
-    Portofrei = false;
-    Mahnsperre = false;
-    Liefersperre = false;
-    Rechnungssperre = false;
-    Sammelrechnung = false;
-    Abrechnung_SAP = false;
-    Werbung_Brief = false;
-    Werbung_Email = false;
-    Kursprogramm = false;
-    Abrechnung_BH = true;
 
     if (KontaktArt != kDebitor && KontaktArt != kMitarbeiter && KontaktArt != kKreditor)
         Meldungen::ShowMessage(QStringLiteral("Das Objekt TKontakt wurde fehlerhaft initialisiert.\r\n"
@@ -421,105 +349,31 @@ void TKontakt::LadeDaten()
     q.setZahl(QStringLiteral("Schluessel"), ergebnis.feldText(art.schluessel));
     q.open();
 
+    unsigned meineArt = Kontaktfelder::keine;
+    if (KontaktArt == kDebitor)
+        meineArt = Kontaktfelder::beiDebitor;
+    else if (KontaktArt == kKreditor)
+        meineArt = Kontaktfelder::beiKreditor;
+    else if (KontaktArt == kMitarbeiter)
+        meineArt = Kontaktfelder::beiMitarbeiter;
+    // The fields of every kind are read whatever the record's kind; a field
+    // of another kind keeps what it holds.
+    const auto lesen = [meineArt](const char* spalte, unsigned arten) {
+        return spalte && (arten == Kontaktfelder::beiAllen || (arten & meineArt));
+    };
     const auto t = [&q](const char* feld) { return q.feldText(QLatin1String(feld)); };
-    const auto j = [&q](const char* feld) { return q.feldText(QLatin1String(feld)) == QLatin1String("J"); };
-
-    Kontaktdaten_ID = t("KONTAKTDATEN_ID");
-    Geschlecht_ID = t("GESCHLECHT_ID");
-    Anrede_ID = t("ANREDE_ID");
-    Anrede = t("ANREDE");
-    Titel_ID = t("TITEL_ID");
-    Firma = t("FIRMA");
-    Firma_Zusatz = t("FIRMA_ZUSATZ");
-    Vorname = t("VORNAME");
-    Nachname = t("NACHNAME");
-    Abteilung = t("ABTEILUNG");
-    Strasse1 = t("STRASSE1");
-    Strasse2 = t("STRASSE2");
-    Postfach = t("POSTFACH");
-    PLZ_ID = t("PLZ_ID");
-    PLZ = t("PLZ");
-    Ort = t("ORT");
-    Land = t("LAND");
-    Tel_P = t("TEL_P");
-    Tel_G1 = t("TEL_G1");
-    Tel_G2 = t("TEL_G2");
-    Fax_P = t("FAX_P");
-    Fax_G = t("FAX_G");
-    Handy = t("HANDY");
-    Email_P = t("EMAIL_P");
-    Email_G = t("EMAIL_G");
-    Internet = t("INTERNET");
-    Geburtstag = t("GEBURTSTAG");
-    // Every kind's save writes the marital status back, so every kind
-    // loads it: a debtor save must not wipe an employee's value.
-    Zivilstand_ID = t("ZIVILSTAND_ID");
-    Kontoinhaber1 = t("KONTOINHABER1");
-    Konto1 = t("KONTO1");
-    Bank1 = t("BANK1");
-    BLZ1 = t("BLZ1");
-    Iban1 = t("IBAN1");
-    Swift1 = t("SWIFT1");
-    Kontoinhaber2 = t("KONTOINHABER2");
-    Konto2 = t("KONTO2");
-    Bank2 = t("BANK2");
-    BLZ2 = t("BLZ2");
-    Iban2 = t("IBAN2");
-    Swift2 = t("SWIFT2");
-    Mitarbeiter = j("MITARBEITER");
-    Debitor = j("DEBITOR");
-    Kreditor = j("KREDITOR");
-    Webkontakt = j("WEBKONTAKT");
-    Geloescht = j("INAKTIV");
-
-    if (KontaktArt == kDebitor) {
-        Debitoren_Gruppe_ID = t("DEBITOREN_GRUPPE_ID");
-        Debitor_ID = t("DEBITOR_ID");
-        Debitor_Shop_ID = t("DEBITOR_SHOP_ID");
-        DebitorNr = t("DEBITORNR");
-        DebitorNr_WE = t("DEBITORNR_WE");
-        DebitorNr_RE = t("DEBITORNR_RE");
-        Debitor_seit = t("DEBITOR_SEIT");
-        Werbestufe = t("WERBESTUFE");
-        Werbung_Brief = j("WERBUNG_BRIEF");
-        Werbung_Email = j("WERBUNG_EMAIL");
-        Kursprogramm = j("KURSPROGRAMM");
-        Portofrei = j("PORTOFREI");
-        Mahnsperre = j("MAHNSPERRE");
-        Liefersperre = j("LIEFERSPERRE");
-        Rechnungssperre = j("RECHNUNGSSPERRE");
-        Sammelrechnung = j("SAMMELRECHNUNG");
-        Abrechnung_SAP = j("ABRECHNUNG_SAP");
-        Abrechnung_BH = j("ABRECHNUNG_BH");
+    for (const Kontaktfelder::Textfeld& f : Kontaktfelder::texte()) {
+        if (lesen(f.spalte, f.arten))
+            this->*f.feld = f.alsJN ? JN(istJ(t(f.spalte))) : t(f.spalte);
     }
-    if (KontaktArt == kDebitor || KontaktArt == kKreditor) {
-        Skonto_Tage = t("SKONTO_TAGE");
-        Skonto_Prozent = t("SKONTO_PROZENT");
-        Zahlungsziel = t("ZAHLUNGSZIEL");
-        Kreditlimit = t("KREDITLIMIT");
-        Rabatt_Prozent = t("RABATT_PROZENT");
-    }
-    if (KontaktArt == kKreditor) {
-        Kreditor_Art_PF = t("KREDITOR_ART_PF");
-        MWST_Nr = t("USTID");
-        UVP_Bindung = JN(j("UVP_BINDUNG"));
-        Kreditor_Nr = t("KREDITOR_NR");
-        Kreditor_ID = t("KREDITOR_ID");
-        Kunden_Nr = t("KUNDEN_NR");
+    for (const Kontaktfelder::Flag& f : Kontaktfelder::flags()) {
+        if (lesen(f.spalte, f.arten))
+            this->*f.feld = istJ(t(f.spalte));
     }
     if (KontaktArt == kMitarbeiter) {
-        Mitarbeiter_ID = t("MITARBEITER_ID");
-        Personalnummer = t("PERSONALNUMMER");
-        Loginname = t("LOGINNAME");
-        MA_ANG_Status_ID = t("MA_ANG_STATUS_ID");
         Foto = KontaktFoto(Mitarbeiter_ID);
-        Passwort = t("PASSWORT");
-        Gesperrt = t("GESPERRT");
-        Benutzergruppe_ID = t("BENUTZERGRUPPE_ID");
-        Abteilung_ID = t("ABTEILUNG_ID");
         SetDatum_ESD_Messung(t("DATUM_ESD_MESSUNG"));
     }
-    Anmerkungen = t("ANMERKUNGEN");
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,8 @@
 // KONTAKTDATEN row and the row of its kind table, as flat properties.
 // Numbers, keys and dates are held as text, dates as "dd.MM.yyyy".
 // The two properties that would begin with an underscore and a capital
-// letter (reserved names in C++) drop the underscore.
+// letter (reserved names in C++) drop the underscore. Their columns and
+// starting values are listed once, in contacts/Kontaktfelder.h.
 class TgsKontakt {
 public:
     // Sets the kind and the starting values; the creditor's properties,

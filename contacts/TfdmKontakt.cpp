@@ -1,8 +1,6 @@
 #include "contacts/TfdmKontakt.h"
 
 #include "platform/DbAbfrage.h"
-#include "platform/DbVerbindung.h"
-#include "core/TFDM.h"
 
 QPointer<TfdmKontakt> fdmKontakt;
 
@@ -14,13 +12,10 @@ KontaktDatenquelle::KontaktDatenquelle(DbAbfrage* dataSet, QObject* parent)
 TfdmKontakt::TfdmKontakt(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("fdmKontakt"));
-    DbVerbindung* con = FDM ? FDM->MyCon : nullptr;
-    quKontakt = new DbAbfrage(con, this);
-    quKontakt->setObjectName(QStringLiteral("quKontakt"));
+    quKontakt = neueAbfrage(this, QStringLiteral("quKontakt"));
     dsKontakt = new KontaktDatenquelle(quKontakt, this);
     dsKontakt->setObjectName(QStringLiteral("dsKontakt"));
-    quSpeichern = new DbAbfrage(con, this);
-    quSpeichern->setObjectName(QStringLiteral("quSpeichern"));
+    quSpeichern = neueAbfrage(this, QStringLiteral("quSpeichern"));
 }
 
 TfdmKontakt::~TfdmKontakt() = default;

@@ -18,9 +18,9 @@ private:
 };
 
 // The contact record's data module: the search result that every contact
-// record shares, and the query every save runs through. Both use the
-// program's one connection FDM->MyCon, so FDM must exist first; creating
-// the module touches no database.
+// record shares, and the query every save runs through. Both run on the
+// program's one connection (FDM->MyCon) once it is there; creating the
+// module touches no database.
 class TfdmKontakt : public QObject {
     Q_OBJECT
 public:

@@ -14,8 +14,26 @@ QSize skaliert(QSize s, qreal faktor)
 
 }
 
+void Pixelschriften_anwenden(QWidget* fenster)
+{
+    QList<QWidget*> alle{fenster};
+    alle += fenster->findChildren<QWidget*>();
+    // Parents come before their children, so a child that declares no
+    // height of its own inherits its parent's.
+    for (QWidget* w : alle) {
+        bool ok = false;
+        const int pixel = w->property("pixelgroesse").toInt(&ok);
+        if (!ok || pixel <= 0)
+            continue;
+        QFont f = w->font();
+        f.setPixelSize(pixel);
+        w->setFont(f);
+    }
+}
+
 void Designgroesse_anwenden(QWidget* fenster)
 {
+    Pixelschriften_anwenden(fenster);
     const QScreen* bildschirm = fenster->screen();
     const qreal pixelProZoll = 96.0 * (bildschirm ? bildschirm->devicePixelRatio() : 1.0);
     Designgroesse_skalieren(fenster, 96.0 / pixelProZoll);

@@ -3,14 +3,21 @@
 class QString;
 class QWidget;
 
-// Keeps a window at its design size: scales the window, its children and
-// their pixel fonts by 96 / the screen's pixels per inch. With a ratio of 1
-// it changes nothing.
+// Keeps a window at its design size: applies the pixel fonts its layout
+// declares, then scales the window, its children and their pixel fonts by
+// 96 / the screen's pixels per inch. With a ratio of 1 it scales nothing.
 void Designgroesse_anwenden(QWidget* fenster);
 
 // The scaling itself, by a given factor.
 void Designgroesse_skalieren(QWidget* fenster, qreal faktor);
 
-// Sets a font of a family at a size in pixels, as the window layouts give
-// their fonts (a .ui file stores only point sizes).
+// The window layouts give their fonts in pixels, but a .ui font holds
+// points only: a .ui declares a font's family and weight as its font and
+// its pixel height in the dynamic property "pixelgroesse". This applies
+// those heights to the window and its children. Designgroesse_anwenden
+// does it first; a window that does not scale calls it itself.
+void Pixelschriften_anwenden(QWidget* fenster);
+
+// Sets a font of a family at a size in pixels, for a window whose layout
+// does not declare its pixel heights yet.
 void pixelSchrift(QWidget* w, const QString& familie, int pixel, bool fett = false);

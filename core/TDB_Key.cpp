@@ -57,11 +57,8 @@ TfdmDB_Key& datenmodul()
 TfdmDB_Key::TfdmDB_Key(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("fdmDB_Key"));
-    DbVerbindung* verbindung = FDM ? FDM->MyCon : nullptr;
-    quDB_Key = new DbAbfrage(verbindung, this);
-    quDB_Key->setObjectName(QStringLiteral("quDB_Key"));
-    quSpeichern = new DbAbfrage(verbindung, this);
-    quSpeichern->setObjectName(QStringLiteral("quSpeichern"));
+    quDB_Key = neueAbfrage(this, QStringLiteral("quDB_Key"));
+    quSpeichern = neueAbfrage(this, QStringLiteral("quSpeichern"));
 }
 
 TDB_Key::TDB_Key() { Init(); }

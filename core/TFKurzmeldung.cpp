@@ -20,9 +20,6 @@ TFKurzmeldung::TFKurzmeldung(QWidget* parent)
     Q_INIT_RESOURCE(kurzmeldung);
     ui->setupUi(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // A .ui file stores point sizes only; the notice is laid out in pixels.
-    pixelSchrift(ui->lbl0, QStringLiteral("Tahoma"), 16, true);
-    pixelSchrift(ui->lbl1, QStringLiteral("Tahoma"), 13, false);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

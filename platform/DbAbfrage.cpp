@@ -4,6 +4,7 @@
 #include <memory>
 #include "platform/DbVerbindung.h"
 #include "platform/Fehleranzeige.h"
+#include "platform/Textwerkzeuge.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -135,7 +136,7 @@ void DbAbfrage::setDatum(const QString& name, const QString& wert)
         setNull(name);
         return;
     }
-    const QDate d = QDate::fromString(wert.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    const QDate d = QDate::fromString(wert.trimmed(), Datumsformat);
     if (!d.isValid())
         throw KonvertierungsFehler(QStringLiteral("'%1' ist kein gültiges Datum").arg(wert));
     setWert(name, QVariant(d));
@@ -381,7 +382,7 @@ QString DbAbfrage::alsText(const QVariant& wert)
         return QString(QLatin1String(""));
     switch (wert.metaType().id()) {
     case QMetaType::QDate:
-        return wert.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        return wert.toDate().toString(Datumsformat);
     case QMetaType::QDateTime:
         return wert.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     case QMetaType::QByteArray:

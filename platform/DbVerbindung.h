@@ -53,10 +53,13 @@ public:
     // server cannot be reached (the connection then stays marked as lost).
     void wiederherstellen();
 
-    QSqlDatabase db() const;
     QString name() const { return m_name; }
 
 private:
+    // The driver's connection: only the query component runs statements on it.
+    friend class DbAbfrage;
+    QSqlDatabase db() const;
+
     QString m_name;
     void sitzungEinrichten();
 

@@ -9,6 +9,7 @@
 
 #include "platform/DbAbfrage.h"
 #include "core/TFDM.h"
+#include "contacts/Kontaktfelder.h"
 #include "contacts/TKontakt.h"
 
 namespace KontaktTestdaten {
@@ -65,104 +66,26 @@ inline QString spalteLesen(const QString& tabelle, const QString& spalte, const 
     return q.feldIstNull(spalte) ? QStringLiteral("<NULL>") : q.feldText(spalte);
 }
 
+// The record's field table, as name and member.
 inline const QVector<QPair<QString, QString TgsKontakt::*>>& texte()
 {
-    static const QVector<QPair<QString, QString TgsKontakt::*>> t{
-        {"KontaktArt", &TgsKontakt::KontaktArt},
-        {"Kontaktdaten_ID", &TgsKontakt::Kontaktdaten_ID},
-        {"Firma", &TgsKontakt::Firma},
-        {"Firma_Zusatz", &TgsKontakt::Firma_Zusatz},
-        {"Geschlecht_ID", &TgsKontakt::Geschlecht_ID},
-        {"Anrede_ID", &TgsKontakt::Anrede_ID},
-        {"Anrede", &TgsKontakt::Anrede},
-        {"Titel_ID", &TgsKontakt::Titel_ID},
-        {"Nachname", &TgsKontakt::Nachname},
-        {"Vorname", &TgsKontakt::Vorname},
-        {"Strasse1", &TgsKontakt::Strasse1},
-        {"Strasse2", &TgsKontakt::Strasse2},
-        {"Postfach", &TgsKontakt::Postfach},
-        {"PLZ_ID", &TgsKontakt::PLZ_ID},
-        {"PLZ", &TgsKontakt::PLZ},
-        {"Ort", &TgsKontakt::Ort},
-        {"Land", &TgsKontakt::Land},
-        {"Tel_P", &TgsKontakt::Tel_P},
-        {"Handy", &TgsKontakt::Handy},
-        {"Tel_G1", &TgsKontakt::Tel_G1},
-        {"Tel_G2", &TgsKontakt::Tel_G2},
-        {"Fax_P", &TgsKontakt::Fax_P},
-        {"Fax_G", &TgsKontakt::Fax_G},
-        {"Email_P", &TgsKontakt::Email_P},
-        {"Email_G", &TgsKontakt::Email_G},
-        {"Internet", &TgsKontakt::Internet},
-        {"Geburtstag", &TgsKontakt::Geburtstag},
-        {"Zivilstand_ID", &TgsKontakt::Zivilstand_ID},
-        {"Zivilstand", &TgsKontakt::Zivilstand},
-        {"Kontoinhaber1", &TgsKontakt::Kontoinhaber1},
-        {"Konto1", &TgsKontakt::Konto1},
-        {"BLZ1", &TgsKontakt::BLZ1},
-        {"Bank1", &TgsKontakt::Bank1},
-        {"Iban1", &TgsKontakt::Iban1},
-        {"Swift1", &TgsKontakt::Swift1},
-        {"Kontoinhaber2", &TgsKontakt::Kontoinhaber2},
-        {"Konto2", &TgsKontakt::Konto2},
-        {"BLZ2", &TgsKontakt::BLZ2},
-        {"Bank2", &TgsKontakt::Bank2},
-        {"Iban2", &TgsKontakt::Iban2},
-        {"Swift2", &TgsKontakt::Swift2},
-        {"Mitarbeiter_ID", &TgsKontakt::Mitarbeiter_ID},
-        {"Abteilung_ID", &TgsKontakt::Abteilung_ID},
-        {"Gesperrt", &TgsKontakt::Gesperrt},
-        {"Passwort", &TgsKontakt::Passwort},
-        {"Benutzergruppe_ID", &TgsKontakt::Benutzergruppe_ID},
-        {"Anmerkungen", &TgsKontakt::Anmerkungen},
-        {"MA_ANG_Status_ID", &TgsKontakt::MA_ANG_Status_ID},
-        {"Loginname", &TgsKontakt::Loginname},
-        {"Personalnummer", &TgsKontakt::Personalnummer},
-        {"Debitor_ID", &TgsKontakt::Debitor_ID},
-        {"Abteilung", &TgsKontakt::Abteilung},
-        {"Debitor_Shop_ID", &TgsKontakt::Debitor_Shop_ID},
-        {"DebitorNr", &TgsKontakt::DebitorNr},
-        {"DebitorNr_WE", &TgsKontakt::DebitorNr_WE},
-        {"DebitorNr_RE", &TgsKontakt::DebitorNr_RE},
-        {"Debitor_seit", &TgsKontakt::Debitor_seit},
-        {"Skonto_Tage", &TgsKontakt::Skonto_Tage},
-        {"Skonto_Prozent", &TgsKontakt::Skonto_Prozent},
-        {"Zahlungsziel", &TgsKontakt::Zahlungsziel},
-        {"Kreditlimit", &TgsKontakt::Kreditlimit},
-        {"Rabatt_Prozent", &TgsKontakt::Rabatt_Prozent},
-        {"Werbestufe", &TgsKontakt::Werbestufe},
-        {"Debitoren_Gruppe_ID", &TgsKontakt::Debitoren_Gruppe_ID},
-        {"Kreditor_ID", &TgsKontakt::Kreditor_ID},
-        {"Kreditor_Nr", &TgsKontakt::Kreditor_Nr},
-        {"Kunden_Nr", &TgsKontakt::Kunden_Nr},
-        {"Kreditor_Art_PF", &TgsKontakt::Kreditor_Art_PF},
-        {"MWST_Nr", &TgsKontakt::MWST_Nr},
-        {"Kreditor_seit", &TgsKontakt::Kreditor_seit},
-        {"UVP_Bindung", &TgsKontakt::UVP_Bindung},
-    };
+    static const QVector<QPair<QString, QString TgsKontakt::*>> t = [] {
+        QVector<QPair<QString, QString TgsKontakt::*>> l;
+        for (const Kontaktfelder::Textfeld& f : Kontaktfelder::texte())
+            l << qMakePair(QString::fromLatin1(f.name), f.feld);
+        return l;
+    }();
     return t;
 }
 
 inline const QVector<QPair<QString, bool TgsKontakt::*>>& flags()
 {
-    static const QVector<QPair<QString, bool TgsKontakt::*>> f{
-        {"NeuerDatensatz", &TgsKontakt::NeuerDatensatz},
-        {"Mitarbeiter", &TgsKontakt::Mitarbeiter},
-        {"Debitor", &TgsKontakt::Debitor},
-        {"Kreditor", &TgsKontakt::Kreditor},
-        {"Webkontakt", &TgsKontakt::Webkontakt},
-        {"Geloescht", &TgsKontakt::Geloescht},
-        {"Portofrei", &TgsKontakt::Portofrei},
-        {"Mahnsperre", &TgsKontakt::Mahnsperre},
-        {"Liefersperre", &TgsKontakt::Liefersperre},
-        {"Rechnungssperre", &TgsKontakt::Rechnungssperre},
-        {"Sammelrechnung", &TgsKontakt::Sammelrechnung},
-        {"Abrechnung_SAP", &TgsKontakt::Abrechnung_SAP},
-        {"Abrechnung_BH", &TgsKontakt::Abrechnung_BH},
-        {"Werbung_Brief", &TgsKontakt::Werbung_Brief},
-        {"Werbung_Email", &TgsKontakt::Werbung_Email},
-        {"Kursprogramm", &TgsKontakt::Kursprogramm},
-    };
+    static const QVector<QPair<QString, bool TgsKontakt::*>> f = [] {
+        QVector<QPair<QString, bool TgsKontakt::*>> l;
+        for (const Kontaktfelder::Flag& g : Kontaktfelder::flags())
+            l << qMakePair(QString::fromLatin1(g.name), g.feld);
+        return l;
+    }();
     return f;
 }
 

@@ -7,9 +7,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace TestDatenbank {
 namespace {
@@ -21,24 +18,24 @@ QString umgebung(const char* name)
     return QString::fromLocal8Bit(v);
 }
 
+// A statement on the server itself, outside any test database: creating
+// and dropping them.
 void verwaltung(const QString& sql)
 {
     const Server s = server();
-    const QString con = QStringLiteral("testverwaltung");
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), con);
-        d.setHostName(s.host);
-        d.setPort(s.port);
-        d.setUserName(s.benutzer);
-        d.setPassword(s.passwort);
-        if (!d.open())
-            throw DatenbankFehler(QStringLiteral("Testserver nicht erreichbar: ") + d.lastError().text());
-        QSqlQuery q(d);
-        if (!q.exec(sql))
-            throw DatenbankFehler(q.lastError().text());
-        d.close();
+    DbVerbindung verbindung(QStringLiteral("testverwaltung"));
+    verbindung.setServer(s.host);
+    verbindung.setPort(s.port);
+    verbindung.setUsername(s.benutzer);
+    verbindung.setPassword(s.passwort);
+    try {
+        verbindung.verbinden();
+    } catch (const DatenbankFehler& e) {
+        throw DatenbankFehler(QStringLiteral("Testserver nicht erreichbar: ") + e.text());
     }
-    QSqlDatabase::removeDatabase(con);
+    DbAbfrage q(&verbindung);
+    q.setSQL(sql);
+    q.execute();
 }
 }
 
