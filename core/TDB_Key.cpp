@@ -1,12 +1,10 @@
 #include "core/TDB_Key.h"
 
 #include "platform/DbAbfrage.h"
-#include "platform/DbVerbindung.h"
 #include "platform/Fehleranzeige.h"
 #include "core/Benutzer.h"
 #include "core/Farbschema.h"
 #include "platform/Meldungen.h"
-#include "core/TFDM.h"
 #include "platform/Textwerkzeuge.h"
 
 #include <QScopeGuard>
@@ -100,7 +98,7 @@ QString TDB_Key::LeseKey(const QString& sModul, const QString& sKey1)
     QString gefunden;
     // Right after a copy the default is not looked up again: if the copy
     // cannot be read back, the default's value stands.
-    if (q->recordCount() == 0 && !FKopiert)
+    if (q->recordCount() == 0 && !m_kopiert)
         gefunden = LeseMasterKey(modul, key);
 
     // quDB_Key now holds the user's rows, or the defaults when nothing was copied.
@@ -132,8 +130,8 @@ QString TDB_Key::LeseMasterKey(const QString& sModul, const QString& sKey1)
     const QString beschreibung = q->feldText(QStringLiteral("BESCHREIBUNG"));
     const QString klonen = q->feldText(QStringLiteral("KLONEN"));
     if (klonen == QLatin1String("Ja")) {
-        FKopiert = true;
-        const auto zurueck = qScopeGuard([this] { FKopiert = false; });
+        m_kopiert = true;
+        const auto zurueck = qScopeGuard([this] { m_kopiert = false; });
         SchreibeKey(sModul, sKey1, wert, beschreibung);
     }
     return wert;

@@ -31,7 +31,7 @@ private:
     QString FTabellenname;
     // Set while a default is being copied: the read that follows the copy
     // must not copy again, or an unreadable copy would repeat forever.
-    bool FKopiert = false;
+    bool m_kopiert = false;
 };
 
 // The two queries every store object shares.

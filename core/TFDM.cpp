@@ -42,8 +42,9 @@ TFDM::TFDM(QObject* parent) : QObject(parent)
     setObjectName(QStringLiteral("FDM"));
     MyCon = new DbVerbindung(QStringLiteral("MyCon"), this);
     MyCon->setObjectName(QStringLiteral("MyCon"));
-    quSpeichern = new DbAbfrage(MyCon, this);
-    quSpeichern->setObjectName(QStringLiteral("quSpeichern"));
+    quSpeichern = neueAbfrage(this, QStringLiteral("quSpeichern"));
+    // The module's own connection, also if another module is made later.
+    quSpeichern->setVerbindung(MyCon);
     // Every query made without a connection of its own runs on this one.
     DbAbfrage::setProgrammverbindung(MyCon);
 }
