@@ -1,6 +1,8 @@
 #include "core/Designgroesse.h"
 
 #include <QHash>
+#include <QStringList>
+#include <QVariant>
 #include <QScreen>
 #include <QWidget>
 
@@ -16,6 +18,7 @@ QSize skaliert(QSize s, qreal faktor)
 
 void Designgroesse_anwenden(QWidget* fenster)
 {
+    Pixelschriften_setzen(fenster);
     const QScreen* bildschirm = fenster->screen();
     const qreal pixelProZoll = 96.0 * (bildschirm ? bildschirm->devicePixelRatio() : 1.0);
     Designgroesse_skalieren(fenster, 96.0 / pixelProZoll);
@@ -60,6 +63,27 @@ void Designgroesse_skalieren(QWidget* fenster, qreal faktor)
             w->resize(skaliert(w->size(), faktor));
         else
             w->setGeometry(QRect(QPoint(qRound(w->x() * faktor), qRound(w->y() * faktor)), skaliert(w->size(), faktor)));
+    }
+}
+
+void Pixelschriften_setzen(QWidget* fenster)
+{
+    QList<QWidget*> alle{fenster};
+    alle += fenster->findChildren<QWidget*>();
+    for (QWidget* w : alle) {
+        const QVariant wert = w->property("pixelSchrift");
+        if (!wert.isValid())
+            continue;
+        const QStringList teile = wert.toString().split(QLatin1Char(','));
+        QString groesse = teile.value(1).trimmed();
+        bool zahl = groesse.endsWith(QLatin1String("px"));
+        groesse.chop(2);
+        const int pixel = zahl ? groesse.toInt(&zahl) : 0;
+        const QString art = teile.value(2).trimmed();
+        if (teile.size() < 2 || teile.size() > 3 || !zahl || pixel <= 0
+            || (!art.isEmpty() && art != QLatin1String("fett")))
+            qFatal("pixelSchrift von %s nicht lesbar: %s", qPrintable(w->objectName()), qPrintable(wert.toString()));
+        pixelSchrift(w, teile.at(0).trimmed(), pixel, !art.isEmpty());
     }
 }
 

@@ -865,7 +865,8 @@ private slots:
         }
         QCOMPARE(ma("PERSONALNUMMER", id), QStringLiteral("'\";--"));
         QCOMPARE(ma("LOGINNAME", id), QStringLiteral("\\%_':"));
-        QCOMPARE(ma("ANMERKUNGEN", id), anmerkung);
+        // Edited remarks break their lines with CR LF.
+        QCOMPARE(ma("ANMERKUNGEN", id), QString(anmerkung).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
         QVERIFY(anzahl("MITARBEITER") > 2);
     }
 
