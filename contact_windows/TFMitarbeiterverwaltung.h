@@ -9,8 +9,8 @@ namespace Ui {
 class TFMitarbeiterverwaltung;
 }
 class DbAbfrage;
+class Kontaktfelder;
 class QPixmap;
-class SuchKombobox;
 class TKontakt;
 
 // The employee window: one employee's contact and employee data, shown,
@@ -46,18 +46,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void FormCreate();
     void FormClose();
     void btnAbbruchClick();
     void Button1Click();
-    void jvDBSearchCB_AnredeExit();
-    void jvDBSearchCB_TitelExit();
-    void edPLZEnter();
-    void edPLZExit();
-    void JvXPButton_PLZClick();
     void BitBtn5Click();
     void btnBildClick();
 
@@ -70,41 +64,25 @@ private:
     bool Mussfelder_pruefen();
     void Foto_speichern(const QString& Datei);
 
-    // Selects the list entry whose key column holds the key; false (and no
-    // selection) when no entry has it.
-    bool Eintrag_waehlen(DbAbfrage* abfrage, const QString& Schluesselfeld, const QString& Schluessel,
-                         SuchKombobox* liste);
-    // The place chosen in the postcode picker, by the key it handed back;
-    // false when nothing usable came back.
-    bool PLZ_aus_Auswahl();
     bool Bild_zeigen(const QString& Datei);
     void Bild_anzeigen(const QPixmap& bild);
-    void verbinden();
 
     std::unique_ptr<Ui::TFMitarbeiterverwaltung> ui;
+    // Postcode, salutation, title and remarks, with the keys sAnrede_ID,
+    // sTitel_ID, sPLZ_ID and sAktuelle_PLZ.
+    Kontaktfelder* m_kontaktfelder;
 
-    QString sAnrede_ID;
-    QString sTitel_ID;
     QString sAbteilung_ID;
-    QString sPLZ_ID;
-    QString sAktuelle_PLZ;
     // Decodes the photo before it is shown; exists from an allowed Start
     // until the window closes, like the contact record.
     std::unique_ptr<QImage> JPG;
     std::unique_ptr<TKontakt> Kontakt;
     // The file name of the last chosen picture.
-    QString sBilddatei;
+    QString m_bilddatei;
     // The department key loaded with the employee when the list has no entry
     // for it: saved back until the user picks a department.
-    QString sAbteilung_ID_geladen;
-    bool bAbteilungBehalten = false;
-    // Whether the user has picked or typed in the salutation and title
-    // lists since the start; until then leaving a list keeps its key.
-    bool bAnredeGeaendert = false;
-    bool bTitelGeaendert = false;
-    // The postcode field lost the focus to another window, not to a control
-    // of this one.
-    bool bPLZAnderesFenster = false;
+    QString m_abteilungGeladen;
+    bool m_abteilungBehalten = false;
 };
 
 extern QPointer<TFMitarbeiterverwaltung> FMitarbeiterverwaltung;

@@ -80,11 +80,3 @@ void Designgroesse_skalieren(QWidget* fenster, qreal faktor)
             w->setGeometry(QRect(QPoint(qRound(w->x() * faktor), qRound(w->y() * faktor)), skaliert(w->size(), faktor)));
     }
 }
-
-void pixelSchrift(QWidget* w, const QString& familie, int pixel, bool fett)
-{
-    QFont f(familie);
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    w->setFont(f);
-}

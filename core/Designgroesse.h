@@ -17,7 +17,3 @@ void Designgroesse_skalieren(QWidget* fenster, qreal faktor);
 // those heights to the window and its children. Designgroesse_anwenden
 // does it first; a window that does not scale calls it itself.
 void Pixelschriften_anwenden(QWidget* fenster);
-
-// Sets a font of a family at a size in pixels, for a window whose layout
-// does not declare its pixel heights yet.
-void pixelSchrift(QWidget* w, const QString& familie, int pixel, bool fett = false);

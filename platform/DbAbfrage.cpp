@@ -99,6 +99,7 @@ DbAbfrage::~DbAbfrage() = default;
 void DbAbfrage::setSQL(const QString& sql)
 {
     close();
+    m_letzterFehler.clear();
     m_sql = sql;
     m_werte.clear();
     zerlege(sql, m_sqlAusgefuehrt, m_paramNamen, m_platzhalter);
@@ -180,12 +181,16 @@ bool DbAbfrage::istLesend(const QString& sql)
 
 void DbAbfrage::ausfuehren(bool mitZeilen)
 {
+    const auto fehler = [this](const QString& text) {
+        m_letzterFehler = text;
+        return DatenbankFehler(text);
+    };
     DbVerbindung* const verbindung = this->verbindung();
     if (!verbindung)
-        throw DatenbankFehler(QStringLiteral("Keine Verbindung zugewiesen"));
+        throw fehler(QStringLiteral("Keine Verbindung zugewiesen"));
     for (int i = 0; i < m_paramNamen.size(); ++i)
         if (!m_werte.contains(i))
-            throw DatenbankFehler(QStringLiteral("Parameter '%1' ohne Wert").arg(m_paramNamen.at(i)));
+            throw fehler(QStringLiteral("Parameter '%1' ohne Wert").arg(m_paramNamen.at(i)));
 
     // The action after a lost connection finds it restored (outside a
     // transaction; inside one the transaction has failed already).
@@ -212,7 +217,8 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
     }
     QSqlQuery& q = *qz;
     if (!ok)
-        throw DatenbankFehler(sqlFehlertext(q.lastError()));
+        throw fehler(sqlFehlertext(q.lastError()));
+    m_letzterFehler.clear();
 
     m_betroffen = q.numRowsAffected();
     if (!mitZeilen)

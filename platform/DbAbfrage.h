@@ -62,6 +62,11 @@ public:
     void close();
     bool isOpen() const { return m_offen; }
     int rowsAffected() const { return m_betroffen; }
+    // The error text of the last statement that failed, the driver's where
+    // the server refused it; empty once a statement has run or the text has
+    // been replaced. For callers that see only the closed result of a
+    // routine that dropped the error.
+    QString letzterFehler() const { return m_letzterFehler; }
 
     // Navigation over the rows read by open().
     int recordCount() const { return m_zeilen.size(); }
@@ -125,6 +130,7 @@ private:
     bool m_bof = true;
     bool m_offen = false;
     int m_betroffen = 0;
+    QString m_letzterFehler;
     int m_sperre = 0;
     bool m_datenVerpasst = false;
     bool m_zeileVerpasst = false;
