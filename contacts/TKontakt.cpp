@@ -8,7 +8,7 @@
 #include "core/TDB_Key.h"
 #include "core/TFKurzmeldung.h"
 #include "platform/Textwerkzeuge.h"
-#include "contacts/Kontaktfelder.h"
+#include "contacts/Kontaktfeldtabelle.h"
 #include "contacts/TfdmKontakt.h"
 #include "core/ToolHashMD5.h"
 
@@ -217,13 +217,13 @@ bool istSchluesselzahl(const QString& text)
 void TgsKontakt::Init(const QString& sKontaktart)
 {
     KontaktArt = sKontaktart;
-    for (const Kontaktfelder::Textfeld& f : Kontaktfelder::texte()) {
-        if (f.start == Kontaktfelder::Start::leeren)
+    for (const Kontaktfeldtabelle::Textfeld& f : Kontaktfeldtabelle::texte()) {
+        if (f.start == Kontaktfeldtabelle::Start::leeren)
             (this->*f.feld).clear();
-        else if (f.start == Kontaktfelder::Start::Wert)
+        else if (f.start == Kontaktfeldtabelle::Start::Wert)
             this->*f.feld = QLatin1String(f.startwert);
     }
-    for (const Kontaktfelder::Flag& f : Kontaktfelder::flags())
+    for (const Kontaktfeldtabelle::Flag& f : Kontaktfeldtabelle::flags())
         this->*f.feld = f.startwert;
     Foto = KontaktFoto();
 
@@ -349,24 +349,24 @@ void TKontakt::LadeDaten()
     q.setZahl(QStringLiteral("Schluessel"), ergebnis.feldText(art.schluessel));
     q.open();
 
-    unsigned meineArt = Kontaktfelder::keine;
+    unsigned meineArt = Kontaktfeldtabelle::keine;
     if (KontaktArt == kDebitor)
-        meineArt = Kontaktfelder::beiDebitor;
+        meineArt = Kontaktfeldtabelle::beiDebitor;
     else if (KontaktArt == kKreditor)
-        meineArt = Kontaktfelder::beiKreditor;
+        meineArt = Kontaktfeldtabelle::beiKreditor;
     else if (KontaktArt == kMitarbeiter)
-        meineArt = Kontaktfelder::beiMitarbeiter;
+        meineArt = Kontaktfeldtabelle::beiMitarbeiter;
     // The fields of every kind are read whatever the record's kind; a field
     // of another kind keeps what it holds.
     const auto lesen = [meineArt](const char* spalte, unsigned arten) {
-        return spalte && (arten == Kontaktfelder::beiAllen || (arten & meineArt));
+        return spalte && (arten == Kontaktfeldtabelle::beiAllen || (arten & meineArt));
     };
     const auto t = [&q](const char* feld) { return q.feldText(QLatin1String(feld)); };
-    for (const Kontaktfelder::Textfeld& f : Kontaktfelder::texte()) {
+    for (const Kontaktfeldtabelle::Textfeld& f : Kontaktfeldtabelle::texte()) {
         if (lesen(f.spalte, f.arten))
             this->*f.feld = f.alsJN ? JN(istJ(t(f.spalte))) : t(f.spalte);
     }
-    for (const Kontaktfelder::Flag& f : Kontaktfelder::flags()) {
+    for (const Kontaktfeldtabelle::Flag& f : Kontaktfeldtabelle::flags()) {
         if (lesen(f.spalte, f.arten))
             this->*f.feld = istJ(t(f.spalte));
     }

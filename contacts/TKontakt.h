@@ -8,7 +8,7 @@
 // Numbers, keys and dates are held as text, dates as "dd.MM.yyyy".
 // The two properties that would begin with an underscore and a capital
 // letter (reserved names in C++) drop the underscore. Their columns and
-// starting values are listed once, in contacts/Kontaktfelder.h.
+// starting values are listed once, in contacts/Kontaktfeldtabelle.h.
 class TgsKontakt {
 public:
     // Sets the kind and the starting values; the creditor's properties,

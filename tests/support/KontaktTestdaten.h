@@ -9,7 +9,7 @@
 
 #include "platform/DbAbfrage.h"
 #include "core/TFDM.h"
-#include "contacts/Kontaktfelder.h"
+#include "contacts/Kontaktfeldtabelle.h"
 #include "contacts/TKontakt.h"
 
 namespace KontaktTestdaten {
@@ -71,7 +71,7 @@ inline const QVector<QPair<QString, QString TgsKontakt::*>>& texte()
 {
     static const QVector<QPair<QString, QString TgsKontakt::*>> t = [] {
         QVector<QPair<QString, QString TgsKontakt::*>> l;
-        for (const Kontaktfelder::Textfeld& f : Kontaktfelder::texte())
+        for (const Kontaktfeldtabelle::Textfeld& f : Kontaktfeldtabelle::texte())
             l << qMakePair(QString::fromLatin1(f.name), f.feld);
         return l;
     }();
@@ -82,7 +82,7 @@ inline const QVector<QPair<QString, bool TgsKontakt::*>>& flags()
 {
     static const QVector<QPair<QString, bool TgsKontakt::*>> f = [] {
         QVector<QPair<QString, bool TgsKontakt::*>> l;
-        for (const Kontaktfelder::Flag& g : Kontaktfelder::flags())
+        for (const Kontaktfeldtabelle::Flag& g : Kontaktfeldtabelle::flags())
             l << qMakePair(QString::fromLatin1(g.name), g.feld);
         return l;
     }();

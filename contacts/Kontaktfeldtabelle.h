@@ -7,7 +7,7 @@
 // reads, the kinds whose load reads it, and what Init makes of it. Init,
 // LadeDaten and the tests walk these lists; the writers name their columns
 // themselves, because their SQL and its order are fixed.
-namespace Kontaktfelder {
+namespace Kontaktfeldtabelle {
 
 // The kinds whose load reads a field.
 enum Arten : unsigned {

@@ -1,6 +1,6 @@
-#include "contacts/Kontaktfelder.h"
+#include "contacts/Kontaktfeldtabelle.h"
 
-namespace Kontaktfelder {
+namespace Kontaktfeldtabelle {
 
 namespace {
 constexpr unsigned alle = beiAllen;
