@@ -232,6 +232,17 @@ private slots:
         QVERIFY(!(f.windowFlags() & Qt::WindowMinMaxButtonsHint));
     }
 
+    // What the fields show of a typed password: one "*" per character.
+    void passwortzeichenIstStern()
+    {
+        TFPW_Wechsel f;
+        f.show();
+        for (const char* n : {"edPW_alt", "edPW_neu", "edPW_best"}) {
+            tippen(feld(&f, n), QStringLiteral("abcä"));
+            QCOMPARE(feld(&f, n)->displayText(), QStringLiteral("****"));
+        }
+    }
+
     void eingabepruefung_data()
     {
         QTest::addColumn<QString>("alt");
