@@ -334,6 +334,27 @@ private slots:
         PRUEFE_MELDUNGEN(m);
     }
 
+    // A stored digest in lower-case letters never matches, not even the
+    // right old password; nothing is stored.
+    void kleingeschriebenerDigestPasstNicht()
+    {
+        SkriptMeldungen m;
+        const QString klein = digest(QStringLiteral("geheim")).toLower();
+        const QString id = mitarbeiter(QStringLiteral("geheim"), {}, {{"PASSWORT", klein}});
+        m.antworte(Meldungen::Ok);
+
+        const Lauf l = lauf([&](TFPW_Wechsel* f) {
+            eintippen(f, QStringLiteral("geheim"), QStringLiteral("neu123"), QStringLiteral("neu123"));
+            QTest::mouseClick(knopf(f, "btnErfassen"), Qt::LeftButton);
+        });
+
+        QCOMPARE(m.texte(), QStringList{kFalsch});
+        QVERIFY(l.offen);
+        QCOMPARE(l.fokus, QStringLiteral("edPW_alt"));
+        QCOMPARE(passwortVon(id), klein);
+        PRUEFE_MELDUNGEN(m);
+    }
+
     // Enter in the repetition presses "F2 OK"; afterwards only the new
     // password signs in.
     void erfolgreicherWechsel()
