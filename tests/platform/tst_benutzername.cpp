@@ -47,14 +47,16 @@ private slots:
         g_aufrufe = 0;
     }
 
-    // The account running the tests, as the system's own tool names it.
+    // The account running the tests, as the system's own tool names it
+    // (which fails, like the routine gives no name, for an account without
+    // an entry).
     void eigenesKonto()
     {
         QProcess id;
         id.start(QStringLiteral("id"), {QStringLiteral("-un")});
         QVERIFY(id.waitForFinished());
-        const QString name = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
-        QVERIFY(!name.isEmpty());
+        const QString name = id.exitCode() == 0 ? QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed()
+                                                : QString();
         QCOMPARE(Windows_Benutzername(), name);
     }
 
