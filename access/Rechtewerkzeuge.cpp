@@ -44,6 +44,16 @@ void Zeile_klonen(const QString& tabelle, DbAbfrage* quelle, DbAbfrage* ziel, in
 {
     if (!istBezeichner(tabelle))
         throw Fehler(QStringLiteral("Ungültiger Tabellenname '%1'").arg(tabelle));
+    // Without the target's fields the insert would name no column, and the
+    // server would add an empty row.
+    if (!ziel->isOpen())
+        throw Fehler(QStringLiteral("Die Zeile kann nicht in die Tabelle %1 kopiert werden: "
+                                    "die Zieldatenmenge ist nicht geöffnet.")
+                         .arg(tabelle));
+    if (ziel->feldNamen().size() <= qMax(1, ersatzFeld))
+        throw Fehler(QStringLiteral("Die Zeile kann nicht in die Tabelle %1 kopiert werden: "
+                                    "die Zieldatenmenge hat nicht die Felder der Tabelle.")
+                         .arg(tabelle));
     const int zeile = quelle->recNo() - 1;
     QVector<QVariant> werte(quelle->feldNamen().size());
     for (int i = 1; i < werte.size(); ++i)

@@ -25,6 +25,8 @@ void Ladefehler_melden(const QString& code, const QString& Modul, const QString&
 // Copies the current row of quelle (without its key, field 0) as a new row
 // into tabelle, whose fields are those of ziel; field ersatzFeld gets
 // ersatzWert instead. Written through schreiber; ziel is read again.
+// A closed ziel, or one without fields up to ersatzFeld, raises Fehler and
+// nothing is written.
 void Zeile_klonen(const QString& tabelle, DbAbfrage* quelle, DbAbfrage* ziel, int ersatzFeld,
                   const QString& ersatzWert, DbAbfrage* schreiber);
 

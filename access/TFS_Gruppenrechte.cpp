@@ -1,6 +1,7 @@
 #include "access/TFS_Gruppenrechte.h"
 
 #include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
 #include "access/Rechtewerkzeuge.h"
 #include "platform/Textwerkzeuge.h"
 #include "access/TfdmBenutzerrechte.h"
@@ -37,7 +38,9 @@ void TFS_Gruppenrechte::SetBtnFlags(const QString& sBtnFlags) { wBtnFlags = StrT
 
 void TFS_Gruppenrechte::SetFLDWerte(int FeldNr, const QString& Wert)
 {
-    wFldWerte.Wert[FeldNr] = Rechtewerkzeuge::Kurztext(Wert);
+    if (FeldNr < 0 || FeldNr >= static_cast<int>(wFldWerte.Wert.size()))
+        throw Fehler(QStringLiteral("Feldnummer %1 liegt nicht zwischen 0 und 8.").arg(FeldNr));
+    wFldWerte.Wert[static_cast<std::size_t>(FeldNr)] = Rechtewerkzeuge::Kurztext(Wert);
 }
 
 void TFS_Gruppenrechte::Speichern(const QString& Modul, const QString& Submodul, const QString& Benutzergruppe_ID)

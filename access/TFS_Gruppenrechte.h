@@ -36,7 +36,7 @@ public:
     void SetUsrFlags(const QString& Value);
     // sBtnFlags: a decimal number as text; raises KonvertierungsFehler otherwise.
     void SetBtnFlags(const QString& sBtnFlags);
-    // FeldNr from 1 to 8.
+    // FeldNr from 1 to 8 (0 is the unused slot); any other raises Fehler.
     void SetFLDWerte(int FeldNr, const QString& Wert);
     // Updates the group's row for the module key, or inserts it whole.
     void Speichern(const QString& Modul, const QString& Submodul, const QString& Benutzergruppe_ID);

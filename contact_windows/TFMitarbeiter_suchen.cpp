@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 QPointer<TFMitarbeiter_suchen> FMitarbeiter_suchen;
 
@@ -270,18 +272,65 @@ int TFMitarbeiter_suchen::fensterHoehe()
     // what it was last time (none at all the very first time).
     if (isVisible())
         m_rahmenHoehe = frameGeometry().height() - height();
-    return height() + m_rahmenHoehe;
+    // The height last asked for: a window manager applies a new size a
+    // moment later, and a loop that read the old one would step in place.
+    return maximumHeight() + m_rahmenHoehe;
 }
 
 bool TFMitarbeiter_suchen::fensterHoeheSetzen(int hoehe)
 {
-    const int vorher = height();
+    const int vorher = maximumHeight();
     setFixedHeight(qMax(1, hoehe - m_rahmenHoehe));
-    return height() != vorher;
+    return maximumHeight() != vorher;
+}
+
+void TFMitarbeiter_suchen::rahmenAbwarten()
+{
+    // The window manager frames the window only after it is shown, and no
+    // event says when; until then its frame is asked for now and then.
+    if (!m_rahmenZeitgeber) {
+        m_rahmenZeitgeber = new QTimer(this);
+        m_rahmenZeitgeber->setInterval(10);
+        connect(m_rahmenZeitgeber, &QTimer::timeout, this, [this] {
+            // A window without a frame (no window manager) stops asking.
+            if (!isVisible() || ++m_rahmenVersuche > 200) {
+                m_rahmenZeitgeber->stop();
+                return;
+            }
+            // A fold or unfold that runs just now measures the frame itself
+            // but may have passed its bound already.
+            if (m_klappt || frameGeometry().height() <= height())
+                return;
+            m_rahmenZeitgeber->stop();
+            rahmenNachtragen();
+        });
+    }
+    m_rahmenVersuche = 0;
+    m_rahmenZeitgeber->start();
+}
+
+void TFMitarbeiter_suchen::rahmenNachtragen()
+{
+    // The first fold ran before the window manager had framed the window
+    // and counted no frame. The fold goes on from where it stopped, in the
+    // same steps, so the window ends at the height a fold with the frame
+    // would have reached.
+    if (ui->JvSecretPanel1->isVisible())
+        return;
+    const int hoehe = fensterHoehe();
+    if (hoehe <= kHoeheZugeklappt || hoehe >= kHoeheAufgeklappt)
+        return;
+    const QScopedValueRollback<bool> klappt(m_klappt, true);
+    do {
+        if (!fensterHoeheSetzen(fensterHoehe() - kHoeheSchritt))
+            break;
+        Warten(1);
+    } while (fensterHoehe() > kHoeheZugeklappt);
 }
 
 void TFMitarbeiter_suchen::Ergebnis_aufklappen()
 {
+    const QScopedValueRollback<bool> klappt(m_klappt, true);
     if (fensterHoehe() > kHoeheAufgeklappt)
         return;
     // The height is read anew at every step: a key handled while waiting
@@ -299,6 +348,7 @@ void TFMitarbeiter_suchen::Ergebnis_aufklappen()
 
 void TFMitarbeiter_suchen::Ergebnis_zuklappen()
 {
+    const QScopedValueRollback<bool> klappt(m_klappt, true);
     ui->JvDBGrid1->hide();
     ui->JvSecretPanel1->hide();
     ui->JvSecretPanel2->hide();
@@ -332,6 +382,8 @@ bool TFMitarbeiter_suchen::eventFilter(QObject* objekt, QEvent* ereignis)
 void TFMitarbeiter_suchen::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
+    if (!ereignis->spontaneous() && m_rahmenHoehe == 0)
+        rahmenAbwarten();
     // Only when the dialog opens: Qt activates the window again after every
     // message box, which must not move the focus.
     if (!ereignis->spontaneous())

@@ -7,6 +7,7 @@ namespace Ui {
 class TFMitarbeiter_suchen;
 }
 class QLineEdit;
+class QTimer;
 class TDB_Key;
 class TKontakt;
 
@@ -51,6 +52,8 @@ private:
     void gitterBinden();
     int fensterHoehe();
     bool fensterHoeheSetzen(int hoehe);
+    void rahmenAbwarten();
+    void rahmenNachtragen();
 
     std::unique_ptr<Ui::TFMitarbeiter_suchen> ui;
     bool bZugriffModul = false;
@@ -60,6 +63,11 @@ private:
     std::unique_ptr<TDB_Key> m_dbKey;
     // Title bar and border, known once the window has been shown.
     int m_rahmenHoehe = 0;
+    // While a fold or unfold runs; it measures the frame itself.
+    bool m_klappt = false;
+    // Asks for the frame after the first showing, until it is known.
+    QTimer* m_rahmenZeitgeber = nullptr;
+    int m_rahmenVersuche = 0;
 };
 
 extern QPointer<TFMitarbeiter_suchen> FMitarbeiter_suchen;

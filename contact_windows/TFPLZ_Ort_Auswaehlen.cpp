@@ -6,6 +6,7 @@
 #include "platform/Fehleranzeige.h"
 #include "platform/Fenstergeruest.h"
 #include "core/TFMainSchnittstelle.h"
+#include "platform/Textwerkzeuge.h"
 
 #include <QKeyEvent>
 
@@ -26,6 +27,7 @@ TFPLZ_Ort_Auswaehlen::TFPLZ_Ort_Auswaehlen(QWidget* parent)
         {QStringLiteral("BUNDESLAND"), QStringLiteral("BUNDESLAND"), 87},
         {QStringLiteral("LAND"), QStringLiteral("LAND"), 152},
     });
+    ui->DBGrid1->setSpaltenAutomatisch(100);
     ui->DBGrid1->setAbfrage(quPLZ);
 
     ui->edSuche->installEventFilter(this);
@@ -91,7 +93,7 @@ void TFPLZ_Ort_Auswaehlen::PLZ_suchen()
         quPLZ->setSQL(QStringLiteral("SELECT * FROM PLZ INNER JOIN LAENDER ON PLZ.LAENDER_ID = LAENDER.LAND_ID"
                                      " WHERE %1 LIKE :Suchtext ORDER BY %2")
                           .arg(spalte, schluessel.join(richtung + QStringLiteral(", ")) + richtung));
-        quPLZ->setText(QStringLiteral("Suchtext"), ui->edSuche->text() + QLatin1Char('%'));
+        quPLZ->setText(QStringLiteral("Suchtext"), likeMuster(ui->edSuche->text()) + QLatin1Char('%'));
         quPLZ->open();
     } catch (...) {
         // A failed search just lists nothing.

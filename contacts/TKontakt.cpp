@@ -80,6 +80,23 @@ QString fehlerText(const QString& klasse, const QString& text)
     return QStringLiteral("Fehler beim speichern der Daten...\r\n\r\n") + klasse + QLatin1Char(':') + text;
 }
 
+// A new employee needs the standard password as its first password: without
+// one the account could sign in with an empty password. The save then writes
+// nothing and says why.
+class KeinStandardpasswort : public Fehler {
+public:
+    KeinStandardpasswort()
+        : Fehler(QStringLiteral("Für neue Mitarbeiter ist kein Standardpasswort eingerichtet. "
+                                "Der Mitarbeiter wurde nicht gespeichert."))
+    {
+    }
+};
+
+void keinStandardpasswortMelden(const KeinStandardpasswort& e)
+{
+    Meldungen::MessageDlg(e.text(), Meldungen::Typ::Warnung, Meldungen::Ok);
+}
+
 // ---------------------------------------------------------------------------
 // The search
 // ---------------------------------------------------------------------------
@@ -199,6 +216,27 @@ QString ladespalten(const QString& art)
     return spaltenliste(s);
 }
 
+// The column of the search's tables that a name stands for, with its table
+// (where two tables share a name, the one the load reads); empty for a name
+// the search does not offer.
+QString ergebnisspalte(const QString& art, const QString& name)
+{
+    const QString endung = QLatin1Char('.') + name;
+    QStringList spalten = ladespalten(art).split(QStringLiteral(", "));
+    // The columns of the joined tables that the load does not read.
+    spalten << QStringLiteral("PLZ.BUNDESLAND") << QStringLiteral("PLZ.LAENDER_ID") << QStringLiteral("LAENDER.LAND_ID")
+            << QStringLiteral("VORGABEN_ANREDE.POSITION") << QStringLiteral("VORGABEN_TITEL.TITEL");
+    if (art == kMitarbeiter)
+        spalten << QStringLiteral("MITARBEITER.RUFNAME") << QStringLiteral("MITARBEITER.SACHBEARBEITERNAME")
+                << QStringLiteral("VORGABEN_MA_ANG_STATUS.MA_ANG_STATUS");
+    if (art == kKreditor)
+        spalten << QStringLiteral("KREDITOREN.KREDITOR_SEIT") << QStringLiteral("KREDITOREN.NAE_FREIE_ARTNR");
+    for (const QString& spalte : spalten)
+        if (spalte.endsWith(endung))
+            return spalte;
+    return QString();
+}
+
 // A whole key written the way the server writes it ("5", never "05" or
 // "+5"): matching it exactly as a pattern is the same as comparing the
 // number, and the number can use the key's index.
@@ -263,11 +301,15 @@ void TKontakt::Suchen(const QString& Suchbegriff, const QString& DBIndexfeld, bo
         if (!artinfo(KontaktArt, art))
             return;
         const QString& tabelle = art.tabelle;
-        // The column name goes into the SQL text as a sort column.
-        if (!istBezeichner(DBIndexfeld))
-            return;
         const bool mitarbeiter = KontaktArt == kMitarbeiter;
         const Suchspalte* such = suchspalte(DBIndexfeld);
+        // The sort column is written into the SQL text: it is taken from the
+        // search's own list, never from the caller's text. A name the
+        // search does not offer finds nothing, as a refused query would.
+        const QString sortierspalte =
+            such ? QString(QLatin1String(such->spalte)) : ergebnisspalte(KontaktArt, DBIndexfeld);
+        if (sortierspalte.isEmpty())
+            return;
         const bool alsZahl = such && !such->praefix && istSchluesselzahl(Suchbegriff);
 
         QString sql = QStringLiteral("Select ") + suchspalten(KontaktArt) + QStringLiteral("\nfrom ") + tabelle
@@ -294,9 +336,9 @@ void TKontakt::Suchen(const QString& Suchbegriff, const QString& DBIndexfeld, bo
         if (DBIndexfeld == QLatin1String("NACHNAME")) {
             sql += QStringLiteral("KONTAKTDATEN.NACHNAME") + richtung;
         } else {
-            // Columns of the condition table are named with their table:
-            // KONTAKTDATEN_ID alone would be ambiguous.
-            sql += (such ? QString(QLatin1String(such->spalte)) : DBIndexfeld) + richtung
+            // Columns are named with their table: KONTAKTDATEN_ID alone
+            // would be ambiguous.
+            sql += sortierspalte + richtung
                    + QStringLiteral(", KONTAKTDATEN.NACHNAME") + richtung;
         }
         sql += QStringLiteral(", KONTAKTDATEN.VORNAME") + richtung;
@@ -307,7 +349,7 @@ void TKontakt::Suchen(const QString& Suchbegriff, const QString& DBIndexfeld, bo
                 q.setWert(QStringLiteral("Suchbegriff"), QVariant(Suchbegriff.toLongLong()));
             else
                 q.setText(QStringLiteral("Suchbegriff"),
-                          such->praefix ? Suchbegriff + QLatin1Char('%') : Suchbegriff);
+                          such->praefix ? likeMuster(Suchbegriff) + QLatin1Char('%') : likeMuster(Suchbegriff));
         }
         q.open();
         fdmKontakt->ergebnisArt = KontaktArt;
@@ -429,6 +471,10 @@ bool TKontakt::SpeichereDaten()
             artGeschrieben = true;
         }
         transaktion.bestaetigen();
+    } catch (const KeinStandardpasswort& e) {
+        schluesselZuruecksetzen(vorher);
+        keinStandardpasswortMelden(e);
+        return false;
     } catch (const Fehler& e) {
         fehler = fehlerText(e.klassenName(), e.text());
     } catch (const std::exception& e) {
@@ -493,6 +539,10 @@ bool TKontakt::SpeichereDaten_Mitarbeiter()
         Transaktion transaktion(verbindungVon(q));
         Mitarbeiter_schreiben();
         transaktion.bestaetigen();
+    } catch (const KeinStandardpasswort& e) {
+        schluesselZuruecksetzen(vorher);
+        keinStandardpasswortMelden(e);
+        return false;
     } catch (const std::exception&) {
         // The employee's callers show their own messages and notices.
         schluesselZuruecksetzen(vorher);
@@ -679,12 +729,15 @@ void TKontakt::Mitarbeiter_schreiben()
 {
     DbAbfrage& q = *datenmodul().quSpeichern;
     schluesselPruefen(Kontaktdaten_ID, QStringLiteral("KONTAKTDATEN_ID"));
-    QString d;
+    QString standardpasswort;
     {
         TDB_Key dbKey;
-        d = ToolHashMD5::MD5_Kennwort(dbKey.LeseKey(QStringLiteral("Mitarbeiter"), QStringLiteral("StandardPasswort")));
+        standardpasswort = dbKey.LeseKey(QStringLiteral("Mitarbeiter"), QStringLiteral("StandardPasswort"));
     }
     if (NeuerDatensatz) {
+        if (standardpasswort.isEmpty())
+            throw KeinStandardpasswort();
+        const QString d = ToolHashMD5::MD5_Kennwort(standardpasswort);
         q.setSQL(QStringLiteral("Insert Into MITARBEITER Set PERSONALNUMMER = \"0000\",    LOGINNAME = \"0000\",         "
                                 "KONTAKTDATEN_ID = :Kontaktdaten_ID, MA_ANG_STATUS_ID = \"1\",     "
                                 "BENUTZERGRUPPE_ID = \"1\",    PASSWORT = :Passwort, "

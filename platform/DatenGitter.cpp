@@ -171,8 +171,70 @@ void DatenGitter::setSpalten(const QVector<Spalte>& spalten)
     m_modell->neuAufbauen();
     for (int i = 0; i < m_spalten.size(); ++i)
         setColumnWidth(i, m_spalten.at(i).breite);
+    spaltenAnpassen();
     sortierPfeilZeigen();
     zeileFolgen();
+}
+
+void DatenGitter::setSpaltenAutomatisch(int mindestbreite)
+{
+    m_automatischeMindestbreite = qMax(1, mindestbreite);
+    horizontalHeader()->setMinimumSectionSize(m_automatischeMindestbreite);
+    spaltenAnpassen();
+}
+
+bool DatenGitter::viewportEvent(QEvent* ereignis)
+{
+    // The viewport also changes its width when the vertical scroll bar
+    // comes or goes, without the grid itself being resized.
+    if (ereignis->type() == QEvent::Resize)
+        spaltenAnpassen();
+    return QTableView::viewportEvent(ereignis);
+}
+
+void DatenGitter::spaltenAnpassen()
+{
+    const int n = m_spalten.size();
+    if (m_automatischeMindestbreite <= 0 || n == 0)
+        return;
+    const int mindest = m_automatischeMindestbreite;
+    QVector<int> breiten(n, 0);
+    QVector<bool> offen(n, true);
+    int rest = viewport()->width();
+    qint64 summeOffen = 0;
+    for (const Spalte& s : m_spalten)
+        summeOffen += qMax(1, s.breite);
+    // A column whose share would fall below the minimum gets the minimum,
+    // and the others share what is left; until no share falls below it.
+    bool geaendert = true;
+    while (geaendert && summeOffen > 0) {
+        geaendert = false;
+        for (int i = 0; i < n; ++i) {
+            const int gewicht = qMax(1, m_spalten.at(i).breite);
+            if (!offen.at(i) || qint64(rest) * gewicht / summeOffen >= mindest)
+                continue;
+            breiten[i] = mindest;
+            offen[i] = false;
+            rest -= mindest;
+            summeOffen -= gewicht;
+            geaendert = true;
+        }
+    }
+    // The open columns share the rest; the last takes what rounding leaves.
+    int letzte = -1;
+    int verteilt = 0;
+    const qint64 summe = summeOffen;
+    for (int i = 0; i < n; ++i) {
+        if (!offen.at(i))
+            continue;
+        breiten[i] = int(qint64(rest) * qMax(1, m_spalten.at(i).breite) / summe);
+        verteilt += breiten.at(i);
+        letzte = i;
+    }
+    if (letzte >= 0)
+        breiten[letzte] += rest - verteilt;
+    for (int i = 0; i < n; ++i)
+        setColumnWidth(i, qMax(mindest, breiten.at(i)));
 }
 
 void DatenGitter::spalteHinzufuegen(const QString& feld, const QString& titel, int breite)

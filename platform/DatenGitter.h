@@ -82,6 +82,15 @@ public:
     bool mehrfachauswahl() const;
     void setMehrfachauswahl(bool an);
 
+    // Columns sized automatically: they fill the grid's width in the
+    // proportions of their given widths, none narrower than mindestbreite
+    // (also when the user drags a title's edge). Too narrow a grid shows
+    // every column at that width and scrolls sideways.
+    void setSpaltenAutomatisch(int mindestbreite);
+
+protected:
+    bool viewportEvent(QEvent* ereignis) override;
+
 signals:
     // A column title was clicked; the sort state is already updated.
     void titelGeklickt(int spalte);
@@ -94,6 +103,7 @@ private:
     void datenNeu();
     void zeileFolgen();
     void ansichtZeileGewechselt(const QModelIndex& aktuell);
+    void spaltenAnpassen();
 
     DatenGitterModell* m_modell;
     QPointer<DbAbfrage> m_abfrage;
@@ -105,4 +115,5 @@ private:
     QColor m_wechselFarbe;
     QColor m_festeFarbe;
     bool m_stelltZeile = false;
+    int m_automatischeMindestbreite = 0; // 0: the columns keep their widths
 };

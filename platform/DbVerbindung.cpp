@@ -160,8 +160,13 @@ void DbVerbindung::commit()
         m_verworfen = false;
         throw DatenbankFehler(QStringLiteral("Die Änderungen wurden verworfen, weil ein Teil davon fehlgeschlagen ist."));
     }
-    if (!d.commit())
-        throw DatenbankFehler(sqlFehlertext(d.lastError()));
+    if (!d.commit()) {
+        // Whatever the server still holds open must not be committed later by
+        // the next transaction's begin.
+        const QString text = sqlFehlertext(d.lastError());
+        d.rollback();
+        throw DatenbankFehler(text);
+    }
 }
 
 void DbVerbindung::rollback()

@@ -91,3 +91,10 @@ QString JN(bool flag) { return flag ? QStringLiteral("J") : QStringLiteral("N");
 bool istJ(const QString& text) { return text == QLatin1String("J"); }
 
 const QString Datumsformat = QStringLiteral("dd.MM.yyyy");
+
+QString likeMuster(const QString& suchbegriff)
+{
+    QString muster = suchbegriff;
+    muster.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return muster;
+}

@@ -23,3 +23,8 @@ bool istJ(const QString& text);
 
 // The one form in which dates travel as text: "01.01.2000".
 extern const QString Datumsformat; // "dd.MM.yyyy"
+
+// A search term as a LIKE pattern: the server takes a backslash as its
+// escape character, so each one is doubled to stand for itself; "%" and "_"
+// keep their wildcard meaning.
+QString likeMuster(const QString& suchbegriff);

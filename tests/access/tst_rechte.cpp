@@ -355,6 +355,103 @@ private slots:
         QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM BENUTZERGRUPPEN WHERE BENUTZERGRUPPE = \"Nichts\"")), 0);
         PRUEFE_MELDUNGEN(m);
     }
+
+    void klonenOhneZiel_data()
+    {
+        QTest::addColumn<bool>("gruppe");     // Klone_Benutzergruppe, else Klone_Gruppenrechte
+        QTest::addColumn<QString>("zielSql"); // empty: the target stays closed
+        QTest::addColumn<QString>("meldung");
+
+        const QString gruppen = QStringLiteral("Die Zeile kann nicht in die Tabelle BENUTZERGRUPPEN kopiert werden: ");
+        const QString rechte = QStringLiteral("Die Zeile kann nicht in die Tabelle ZUGRIFFSRECHTE kopiert werden: ");
+        const QString geschlossen = QStringLiteral("die Zieldatenmenge ist nicht geöffnet.");
+        const QString ohneFelder = QStringLiteral("die Zieldatenmenge hat nicht die Felder der Tabelle.");
+        QTest::newRow("Benutzergruppe, Ziel geschlossen") << true << QString() << gruppen + geschlossen;
+        QTest::newRow("Benutzergruppe, Ziel nur mit Schlüssel")
+            << true << QStringLiteral("Select BENUTZERGRUPPE_ID from BENUTZERGRUPPEN") << gruppen + ohneFelder;
+        QTest::newRow("Gruppenrechte, Ziel geschlossen") << false << QString() << rechte + geschlossen;
+        QTest::newRow("Gruppenrechte, Ziel nur mit Schlüssel")
+            << false << QStringLiteral("Select ZUGRIFFSRECHTE_ID from ZUGRIFFSRECHTE") << rechte + ohneFelder;
+        QTest::newRow("Gruppenrechte, Ziel ohne Gruppenfeld")
+            << false << QStringLiteral("Select ZUGRIFFSRECHTE_ID, MODUL, SUBMODUL from ZUGRIFFSRECHTE")
+            << rechte + ohneFelder;
+    }
+
+    // A target whose fields are not known must not lead to an insert that
+    // names no column: the server would add an empty row.
+    void klonenOhneZiel()
+    {
+        QFETCH(bool, gruppe);
+        QFETCH(QString, zielSql);
+        QFETCH(QString, meldung);
+        SkriptMeldungen m;
+        rechtezeile(QStringLiteral("200"), QStringLiteral("011"), m_gruppe, 3, QStringLiteral("w1"));
+        DbAbfrage quelle(FDM->MyCon);
+        quelle.setSQL(gruppe ? QStringLiteral("Select * from BENUTZERGRUPPEN WHERE BENUTZERGRUPPE_ID = :ID")
+                             : QStringLiteral("Select * from ZUGRIFFSRECHTE WHERE BENUTZERGRUPPE_ID = :ID"));
+        quelle.setText(QStringLiteral("ID"), m_gruppe);
+        quelle.open();
+        DbAbfrage ziel(FDM->MyCon);
+        if (!zielSql.isEmpty()) {
+            ziel.setSQL(zielSql);
+            ziel.open();
+        }
+        const QString zaehlen = QStringLiteral("SELECT (SELECT COUNT(*) FROM BENUTZERGRUPPEN) * 1000 + "
+                                               "(SELECT COUNT(*) FROM ZUGRIFFSRECHTE)");
+        const int vorher = TestDatenbank::anzahl(zaehlen);
+
+        QString text;
+        try {
+            if (gruppe) {
+                TFS_Benutzerrechte r;
+                r.Klone_Benutzergruppe(QStringLiteral("Kopie ohne Ziel"), &quelle, &ziel);
+            } else {
+                TFS_Gruppenrechte g;
+                g.Klone_Gruppenrechte(QStringLiteral("9"), &quelle, &ziel);
+            }
+        } catch (const Fehler& e) {
+            text = e.text();
+        }
+
+        QCOMPARE(text, meldung);
+        QCOMPARE(TestDatenbank::anzahl(zaehlen), vorher);
+        PRUEFE_MELDUNGEN(m);
+    }
+
+    void feldwertNummerAusserhalb_data()
+    {
+        QTest::addColumn<int>("feldNr");
+        QTest::addColumn<bool>("erlaubt");
+        QTest::newRow("-1") << -1 << false;
+        QTest::newRow("0") << 0 << true;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("8") << 8 << true;
+        QTest::newRow("9") << 9 << false;
+        QTest::newRow("weit darüber") << 100000 << false;
+    }
+
+    // A field number outside the eight values (and the unused slot 0) is an
+    // error; nothing is written anywhere.
+    void feldwertNummerAusserhalb()
+    {
+        QFETCH(int, feldNr);
+        QFETCH(bool, erlaubt);
+        TFS_Gruppenrechte g;
+        const TGR_Feld vorher = g.wFldWerte;
+        QString text;
+        try {
+            g.SetFLDWerte(feldNr, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        } catch (const Fehler& e) {
+            text = e.text();
+        }
+        if (erlaubt) {
+            QCOMPARE(text, QString());
+            QCOMPARE(g.wFldWerte.Wert.at(feldNr), QStringLiteral("abcdefghijklmnopqrst"));
+        } else {
+            QCOMPARE(text, QStringLiteral("Feldnummer %1 liegt nicht zwischen 0 und 8.").arg(feldNr));
+            QCOMPARE(g.wFldWerte.Wert, vorher.Wert);
+        }
+    }
 };
 
 QTEST_MAIN(TstRechte)

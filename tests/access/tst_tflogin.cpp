@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QCryptographicHash>
+#include <QLabel>
 #include <memory>
 
 #include "tests/access/Anmeldehilfe.h"
@@ -394,6 +395,65 @@ private slots:
                               QStringLiteral("Einfach: Es konnte keine Verbindung mit der Datenbank hergestellt werden."
                                              "\r\n\r\nBitte versuchen Sie es in ein paar Minuten nochmals oder "
                                              "verständigen Sie einen Administrator!")}));
+        PRUEFE_MELDUNGEN(m);
+    }
+
+    // What the user sees of the window: caption, size, captions of the
+    // fields and the lamp, and "*" for every typed password character.
+    void aussehen()
+    {
+        SkriptMeldungen m;
+        QString titel;
+        QSize groesse;
+        QStringList beschriftungen;
+        QString passwort;
+        Qt::WindowFlags flags;
+        QVERIFY(!lauf([&](TFLogin* f) {
+            titel = f->windowTitle();
+            groesse = f->size();
+            for (const char* n : {"lblUsername", "lblPasswort", "Label1"})
+                beschriftungen << f->findChild<QLabel*>(QLatin1String(n))->text();
+            tippen(edPasswort(f), QStringLiteral("geheimä"));
+            passwort = edPasswort(f)->displayText();
+            flags = f->windowFlags();
+        }));
+        QCOMPARE(titel, QStringLiteral("Login"));
+        QCOMPARE(groesse, QSize(406, 166));
+        QCOMPARE(beschriftungen, (QStringList{"Benutzername", "Passwort", "DB-Status"}));
+        QCOMPARE(passwort, QStringLiteral("*******"));
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        PRUEFE_MELDUNGEN(m);
+    }
+
+    // The focus timer: every 50 ms; at its fifth tick (250 ms after the
+    // start) it stops and leaves the focus on the login name, also when
+    // the user has moved it to the password before.
+    void fokusNachDemFuenftenTakt()
+    {
+        SkriptMeldungen m;
+        QStringList fokusJeTakt;
+        bool laeuftDanach = true;
+        int intervall = 0;
+        lauf([&](TFLogin* f) {
+            intervall = f->Timer_Focus->interval();
+            QVERIFY(f->Timer_Focus->isActive());
+            edPasswort(f)->setFocus();
+            const auto c = connect(f->Timer_Focus, &QTimer::timeout, f, [&, f]() {
+                fokusJeTakt << QStringLiteral("%1:%2").arg(f->iTimer_Focus).arg(
+                    f->focusWidget() ? f->focusWidget()->objectName() : QString());
+                // The user moves the focus again between the ticks.
+                if (f->iTimer_Focus < 5)
+                    edPasswort(f)->setFocus();
+            });
+            QTRY_VERIFY(!f->Timer_Focus->isActive());
+            laeuftDanach = f->Timer_Focus->isActive();
+            disconnect(c);
+        });
+        QCOMPARE(intervall, 50);
+        QCOMPARE(fokusJeTakt, (QStringList{"1:edPasswort", "2:edPasswort", "3:edPasswort", "4:edPasswort",
+                                            "5:edUsername"}));
+        QVERIFY(!laeuftDanach);
         PRUEFE_MELDUNGEN(m);
     }
 };

@@ -232,6 +232,17 @@ private slots:
         QVERIFY(!(f.windowFlags() & Qt::WindowMinMaxButtonsHint));
     }
 
+    // What the fields show of a typed password: one "*" per character.
+    void passwortzeichenIstStern()
+    {
+        TFPW_Wechsel f;
+        f.show();
+        for (const char* n : {"edPW_alt", "edPW_neu", "edPW_best"}) {
+            tippen(feld(&f, n), QStringLiteral("abcä"));
+            QCOMPARE(feld(&f, n)->displayText(), QStringLiteral("****"));
+        }
+    }
+
     void eingabepruefung_data()
     {
         QTest::addColumn<QString>("alt");
@@ -320,6 +331,27 @@ private slots:
         QCOMPARE(l.eintraege, (QStringList{alt, QStringLiteral("neu123"), QStringLiteral("neu123")}));
         QVERIFY(!l.notizSichtbar);
         QCOMPARE(passwortVon(id), digest(QStringLiteral("geheim")));
+        PRUEFE_MELDUNGEN(m);
+    }
+
+    // A stored digest in lower-case letters never matches, not even the
+    // right old password; nothing is stored.
+    void kleingeschriebenerDigestPasstNicht()
+    {
+        SkriptMeldungen m;
+        const QString klein = digest(QStringLiteral("geheim")).toLower();
+        const QString id = mitarbeiter(QStringLiteral("geheim"), {}, {{"PASSWORT", klein}});
+        m.antworte(Meldungen::Ok);
+
+        const Lauf l = lauf([&](TFPW_Wechsel* f) {
+            eintippen(f, QStringLiteral("geheim"), QStringLiteral("neu123"), QStringLiteral("neu123"));
+            QTest::mouseClick(knopf(f, "btnErfassen"), Qt::LeftButton);
+        });
+
+        QCOMPARE(m.texte(), QStringList{kFalsch});
+        QVERIFY(l.offen);
+        QCOMPARE(l.fokus, QStringLiteral("edPW_alt"));
+        QCOMPARE(passwortVon(id), klein);
         PRUEFE_MELDUNGEN(m);
     }
 

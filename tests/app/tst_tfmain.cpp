@@ -630,6 +630,51 @@ private slots:
         }
         PRUEFE_MELDUNGEN(m);
     }
+
+    void benutzerWechselnLaesstFarbschema_data()
+    {
+        QTest::addColumn<bool>("angemeldet");
+        QTest::newRow("Anmeldung abgebrochen") << false;
+        QTest::newRow("neuer Benutzer angemeldet") << true;
+    }
+
+    // "&Benutzer wechseln" reads no colours: the scheme in use stays, also
+    // when the stored colours differ from it.
+    void benutzerWechselnLaesstFarbschema()
+    {
+        QFETCH(bool, angemeldet);
+        SkriptMeldungen m;
+        TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM EINSTELLUNGEN_FARBSCHEMA"));
+        rFarbschema inGebrauch;
+        qint32 wert = 101;
+        for (qint32* feld : {&inGebrauch.MenuPanel, &inGebrauch.FormularPanel, &inGebrauch.Hintergrund,
+                             &inGebrauch.Grid_Color, &inGebrauch.CtrlGrid_Color, &inGebrauch.CtrlGrid_Select,
+                             &inGebrauch.CtrlGrid_DBEdit, &inGebrauch.GroupBox, &inGebrauch.CtrlGrid,
+                             &inGebrauch.Feld_nurlesen, &inGebrauch.Feld_soll, &inGebrauch.Feld_muss})
+            *feld = wert++;
+        Farbschema = inGebrauch;
+        int anmeldungen = 0;
+        TFMain::Anmeldung = [&] {
+            ++anmeldungen;
+            return angemeldet;
+        };
+
+        aktion(QStringLiteral("actUser_wechseln"))->trigger();
+
+        QCOMPARE(anmeldungen, 1);
+        QCOMPARE(ribbonZustand(), QStringLiteral("frei"));
+        const auto felder = [](const rFarbschema& f) {
+            return QList<qint32>{f.MenuPanel, f.FormularPanel, f.Hintergrund, f.Grid_Color, f.CtrlGrid_Color,
+                                 f.CtrlGrid_Select, f.CtrlGrid_DBEdit, f.GroupBox, f.CtrlGrid, f.Feld_nurlesen,
+                                 f.Feld_soll, f.Feld_muss};
+        };
+        QCOMPARE(felder(Farbschema), felder(inGebrauch));
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM EINSTELLUNGEN_FARBSCHEMA")), 0);
+        // A reload would have given other colours: the stored ones.
+        Farbschema_lesen();
+        QVERIFY(felder(Farbschema) != felder(inGebrauch));
+        PRUEFE_MELDUNGEN(m);
+    }
 };
 
 QTEST_MAIN(TstTFMain)

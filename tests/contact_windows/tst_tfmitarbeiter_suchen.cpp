@@ -141,6 +141,15 @@ struct Suche {
     }
 
     int hoehe() const { return dialog->frameGeometry().height(); }
+    // A window manager frames the window a moment after it is shown (the
+    // offscreen platform never does); the dialog then finishes its first
+    // fold with the frame counted.
+    void rahmenAbwarten() const
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QTRY_VERIFY(dialog->frameGeometry().height() > dialog->height());
+        QTRY_VERIFY2(hoehe() <= 197, qPrintable(QString::number(hoehe())));
+    }
     bool aufgeklappt() const
     {
         return JvSecretPanel1->isVisible() && JvSecretPanel2->isVisible() && JvDBGrid1->isVisible();
@@ -358,6 +367,7 @@ private slots:
         int beiStart = 0, auf = 0, nochmals = 0, zu = 0;
         bool panelsAuf = false, panelsZu = false;
         QVERIFY(oeffne([&](const Suche& s) {
+            s.rahmenAbwarten();
             beiStart = s.hoehe();
             Suche::tippe(s.edNachname, QStringLiteral("Mü"));
             QCOMPARE(s.hoehe(), beiStart); // folding while folded changes nothing
@@ -381,6 +391,29 @@ private slots:
         QVERIFY(panelsZu);
         const int nachSchliessen = FMitarbeiter_suchen->frameGeometry().height();
         QVERIFY2(nachSchliessen >= 188 && nachSchliessen <= 197, qPrintable(QString::number(nachSchliessen)));
+    }
+
+    // The outer heights, frame included, are the same at the first opening
+    // (before the window manager has framed the window) and at the second.
+    void hoehenBeiErsterUndZweiterOeffnung()
+    {
+        QList<int> zu, auf;
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            QVERIFY(oeffne([&](const Suche& s) {
+                s.rahmenAbwarten();
+                zu << s.hoehe();
+                QVERIFY(s.zugeklappt());
+                Suche::tippe(s.edNachname, QStringLiteral("Mül"));
+                auf << s.hoehe();
+                QVERIFY(s.aufgeklappt());
+                s.BitBtn4->click();
+            }));
+        }
+        QCOMPARE(zu.size(), 2);
+        QVERIFY2(zu.at(0) >= 188 && zu.at(0) <= 197, qPrintable(QString::number(zu.at(0))));
+        QVERIFY2(auf.at(0) >= 409 && auf.at(0) <= 419, qPrintable(QString::number(auf.at(0))));
+        QCOMPARE(zu.at(1), zu.at(0));
+        QCOMPARE(auf.at(1), auf.at(0));
     }
 
     void enterMitEinemTreffer()

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "platform/DatenGitter.h"
 #include "platform/DbAbfrage.h"
@@ -90,6 +91,22 @@ struct Picker {
     }
 };
 
+// Columns sized automatically, at least 100 pixels each: they fill the
+// grid's width, the two narrow design columns (57 and 87) at the minimum and
+// the others in their design proportion (170 to 152).
+void spaltenFuellenDasGitter(DatenGitter* g)
+{
+    QList<int> b;
+    for (int i = 0; i < 4; ++i)
+        b << g->columnWidth(i);
+    const int breite = g->viewport()->width();
+    QCOMPARE(b.at(0), 100);
+    QCOMPARE(b.at(2), 100);
+    QCOMPARE(b.at(0) + b.at(1) + b.at(2) + b.at(3), breite);
+    QVERIFY2(qAbs(b.at(1) * 152 - b.at(3) * 170) <= 2 * 170, qPrintable(QStringLiteral("%1 %2").arg(b.at(1)).arg(b.at(3))));
+    QCOMPARE(g->horizontalHeader()->minimumSectionSize(), 100);
+}
+
 const QString kQuote = QStringLiteral("Q'uote \"Ort\"");
 
 const QStringList kAlleNachPlz{
@@ -166,11 +183,9 @@ private slots:
             QVERIFY(p.dialog->findChild<DbAbfrage*>(QStringLiteral("quPLZ")));
 
             const QStringList titel{"PLZ", "Ort", "BUNDESLAND", "LAND"};
-            const QList<int> breiten{57, 170, 87, 152};
-            for (int i = 0; i < titel.size(); ++i) {
+            for (int i = 0; i < titel.size(); ++i)
                 QCOMPARE(p.DBGrid1->model()->headerData(i, Qt::Horizontal).toString(), titel.at(i));
-                QCOMPARE(p.DBGrid1->columnWidth(i), breiten.at(i));
-            }
+            spaltenFuellenDasGitter(p.DBGrid1);
             QCOMPARE(p.DBGrid1->SortedField(), QStringLiteral("PLZ"));
             QCOMPARE(p.DBGrid1->SortMarker(), DatenGitter::SortMarke::Up);
             QCOMPARE(p.DBGrid1->toolTip(), QStringLiteral("Es wird jeweils in der markierten Spalte gesucht!"));
@@ -426,6 +441,49 @@ private slots:
         QCOMPARE(m_meldungen->boxen().size(), 1);
         QCOMPARE(m_meldungen->boxen().first().symbol, Meldungen::Symbol::Fehler);
         QCOMPARE(FMain->Uebergabeparameter1(), QString());
+    }
+
+    // Also with every row listed (the vertical scroll bar narrows the
+    // grid's inside), the columns fill it.
+    void spaltenMitVielenZeilen()
+    {
+        oeffne(QString(), [&](const Picker& p) {
+            p.tippe(QStringLiteral("%%"));
+            QCOMPARE(p.zeilen(), kAlleNachPlz);
+            p.DBGrid1->setFixedHeight(80);
+            QTRY_VERIFY(p.DBGrid1->verticalScrollBar()->isVisible());
+            spaltenFuellenDasGitter(p.DBGrid1);
+        });
+    }
+
+    void backslash_data()
+    {
+        QTest::addColumn<QString>("sortiert");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("Ort mit Backslash am Ende") << "ORT" << "Back\\" << QStringList{"7\\1|Back\\slash"};
+        QTest::newRow("Ort ohne Backslash") << "ORT" << "Backs" << QStringList{"71|Backslash"};
+        QTest::newRow("PLZ mit Backslash") << "PLZ" << "7\\1" << QStringList{"7\\1|Back\\slash"};
+        QTest::newRow("Platzhalter bleibt") << "PLZ" << "7_1" << QStringList{"7\\1|Back\\slash"};
+    }
+
+    // A backslash typed into the search matches a backslash.
+    void backslash()
+    {
+        QFETCH(QString, sortiert);
+        QFETCH(QString, getippt);
+        QFETCH(QStringList, erwartet);
+        TestDatenbank::ausfuehren(QStringLiteral("INSERT INTO PLZ (PLZ_ID, PLZ, ORT, BUNDESLAND, LAENDER_ID) VALUES "
+                                                 "(12, :P1, :O1, \"Hessen\", 1), (13, \"71\", \"Backslash\", \"Hessen\", 1)"),
+                                  {{QStringLiteral("P1"), QStringLiteral("7\\1")},
+                                   {QStringLiteral("O1"), QStringLiteral("Back\\slash")}});
+        const auto weg = qScopeGuard([] { TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM PLZ WHERE PLZ_ID > 11")); });
+        QStringList liste;
+        oeffne(QString(), [&](const Picker& p) {
+            p.tippe(getippt);
+            liste = p.zeilen();
+        }, sortiert);
+        QCOMPARE(liste, erwartet);
     }
 
 private:

@@ -75,11 +75,44 @@ private slots:
         PRUEFE_MELDUNGEN(m);
     }
 
-    void datenpruefungIstImmerWahr()
+    void datenpruefung_data()
     {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("werte"); // leer | gefuellt | ungueltig
+        for (const char* art : {"Debitor", "Kreditor", "Mitarbeiter", "Lieferant"})
+            for (const char* werte : {"leer", "gefuellt", "ungueltig"})
+                QTest::addRow("%s, %s", art, werte) << art << werte;
+    }
+
+    // The check accepts every record, whatever its values, and changes
+    // nothing in it; it shows nothing and needs no database.
+    void datenpruefung()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, werte);
+        SkriptMeldungen m;
+        m.erlaubeAlle(); // the message of Init for an unknown kind
         TKontakt k;
-        fuellen(k, QStringLiteral("x"));
+        k.Init(art);
+        m.leeren();
+        if (werte == QLatin1String("gefuellt")) {
+            fuellen(k, QStringLiteral("x"));
+        } else if (werte == QLatin1String("ungueltig")) {
+            // Values no save would accept: no dates, no numbers, no keys.
+            for (const auto& t : texte())
+                k.*(t.second) = QStringLiteral("31.02.2000 ; \" ' %_ ") + QString(300, QChar(0x00E4));
+            k.Kontaktdaten_ID.clear();
+            k.Mitarbeiter_ID = QStringLiteral("-1");
+            k.NeuerDatensatz = true;
+        }
+        const QStringList vorher = alle(k);
+        const bool neu = k.NeuerDatensatz;
+
         QVERIFY(k.Datenpruefung());
+
+        QCOMPARE(alle(k), vorher);
+        QCOMPARE(k.NeuerDatensatz, neu);
+        QVERIFY(m.boxen().isEmpty());
     }
 };
 

@@ -481,6 +481,78 @@ private slots:
         QVERIFY(k.NeuerDatensatz);
         PRUEFE_MELDUNGEN(m);
     }
+
+    void neuerMitarbeiterOhneStandardpasswort_data()
+    {
+        QTest::addColumn<bool>("fehlt"); // no row at all; otherwise the user's value is empty
+        QTest::newRow("Einstellung fehlt") << true;
+        QTest::newRow("Einstellung leer") << false;
+    }
+
+    // A new employee would otherwise get the digest of the empty text and
+    // could sign in without a password: it is not saved at all. An existing
+    // employee keeps its own password and saves as before.
+    void neuerMitarbeiterOhneStandardpasswort()
+    {
+        QFETCH(bool, fehlt);
+        SkriptMeldungen m;
+        TKontakt bestehend = neuAngelegt("Mitarbeiter");
+        QVERIFY(bestehend.SpeichereDaten());
+        const QString passwortVorher = bestehend.Passwort;
+        if (fehlt)
+            ausfuehren("Delete from EINSTELLUNGEN_MASTER where KEY1 = \"STANDARDPASSWORT\"");
+        else
+            einfuegen("EINSTELLUNGEN", {{"PC_NAME", ""}, {"MITARBEITER_ID", 1}, {"MODUL", "MITARBEITER"},
+                                        {"KEY1", "STANDARDPASSWORT"}, {"WERT", ""}});
+        const auto zurueck = qScopeGuard([fehlt] {
+            if (fehlt)
+                ausfuehren("Insert Into EINSTELLUNGEN_MASTER (MODUL, KEY1, WERT, BESCHREIBUNG, KLONEN) Values "
+                           "(\"MITARBEITER\", \"STANDARDPASSWORT\", \"start\", \"\", \"Nein\")");
+        });
+        FKurzmeldung->hide();
+        TKontakt k = neuAngelegt("Mitarbeiter");
+        const Stand vorher = stand(k);
+        if (fehlt)
+            m.antworte(Meldungen::Ok);
+        m.antworte(Meldungen::Ok);
+
+        QVERIFY(!k.SpeichereDaten());
+
+        QCOMPARE(m.boxen().size(), fehlt ? 2 : 1);
+        if (fehlt) {
+            // The settings store's own message comes first.
+            QCOMPARE(m.boxen().at(0).form, Meldungen::Form::Einfach);
+            QVERIFY2(m.boxen().at(0).text.contains(QStringLiteral("STANDARDPASSWORT")),
+                     qPrintable(m.boxen().at(0).text));
+        }
+        const Meldungen::Anfrage& warnung = m.boxen().last();
+        QCOMPARE(warnung.form, Meldungen::Form::Dialog);
+        QCOMPARE(warnung.typ, Meldungen::Typ::Warnung);
+        QCOMPARE(warnung.knoepfe, int(Meldungen::Ok));
+        QCOMPARE(warnung.text, QStringLiteral("Für neue Mitarbeiter ist kein Standardpasswort eingerichtet. "
+                                              "Der Mitarbeiter wurde nicht gespeichert."));
+        QCOMPARE(zeilen(), vorher.zeilen);
+        QCOMPARE(k.Kontaktdaten_ID, QString());
+        QCOMPARE(k.Mitarbeiter_ID, QString());
+        QCOMPARE(k.Passwort, QString());
+        QVERIFY(k.NeuerDatensatz);
+        QCOMPARE(notiz(), QString());
+
+        PRUEFE_MELDUNGEN(m);
+
+        // The existing employee: saved, its password untouched.
+        m.leeren();
+        if (fehlt)
+            m.antworte(Meldungen::Ok);
+        bestehend.Nachname = QStringLiteral("Geändert");
+        QVERIFY(bestehend.SpeichereDaten());
+        QCOMPARE(m.boxen().size(), fehlt ? 1 : 0);
+        QCOMPARE(kd(bestehend, "NACHNAME"), QStringLiteral("Geändert"));
+        QCOMPARE(spalteLesen("MITARBEITER", "PASSWORT", "MITARBEITER_ID", bestehend.Mitarbeiter_ID), passwortVorher);
+        QCOMPARE(bestehend.Passwort, passwortVorher);
+        ausfuehren("Update KONTAKTDATEN Set NACHNAME = \"Neumann\" where NACHNAME = \"Geändert\"");
+        PRUEFE_MELDUNGEN(m);
+    }
 };
 
 QTEST_MAIN(TstKontaktSpeichern)

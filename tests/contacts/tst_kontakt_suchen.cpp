@@ -170,6 +170,14 @@ private slots:
         QTest::newRow("unbekannte Spalte") << "Mitarbeiter" << "GIBTESNICHT" << "1" << false << false << "geschlossen";
         QTest::newRow("kein Spaltenname") << "Mitarbeiter" << "NACHNAME DESC; --" << "M" << false << false << "geschlossen";
         QTest::newRow("unbekannte Art") << "mitarbeiter" << "MITARBEITER_ID" << "5" << false << false << "geschlossen";
+        // The sort column comes from the search's own columns: a word that
+        // the server would take as an expression sorts nothing.
+        QTest::newRow("Sortierung NULL") << "Mitarbeiter" << "NULL" << "1" << false << false << "geschlossen";
+        QTest::newRow("Sortierung TRUE") << "Mitarbeiter" << "TRUE" << "1" << false << false << "geschlossen";
+        QTest::newRow("Sortierung CURRENT_USER") << "Mitarbeiter" << "CURRENT_USER" << "1" << false << false << "geschlossen";
+        QTest::newRow("Sortierung Bundesland") << "Mitarbeiter" << "BUNDESLAND" << "egal" << false << false << "56,53,50,5,15";
+        QTest::newRow("Sortierung Rufname") << "Mitarbeiter" << "RUFNAME" << "egal" << false << true << "15,5,50,53,56";
+        QTest::newRow("Sortierung Kreditor seit") << "Kreditor" << "KREDITOR_SEIT" << "egal" << false << false << "2,10,100,1";
     }
 
     void suchen()
@@ -216,6 +224,41 @@ private slots:
         QCOMPARE(ergebnis(QStringLiteral("Mitarbeiter")), QStringLiteral("51"));
         k.Suchen(QStringLiteral("51"), QStringLiteral("MITARBEITER_ID"), false);
         QCOMPARE(ergebnis(QStringLiteral("Mitarbeiter")), QString());
+    }
+
+    void backslash_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("begriff");
+        QTest::addColumn<QString>("erwartet");
+
+        QTest::newRow("Loginname mit Backslash") << "LOGINNAME" << "dom\\k" << "60";
+        QTest::newRow("Loginname ohne Backslash") << "LOGINNAME" << "domk" << "61";
+        QTest::newRow("Backslash am Ende") << "NACHNAME" << "Back\\" << "60";
+        QTest::newRow("nur ein Backslash") << "NACHNAME" << "\\" << "";
+        QTest::newRow("_ bleibt Platzhalter") << "LOGINNAME" << "dom_k" << "62,60";
+        QTest::newRow("% bleibt Platzhalter") << "LOGINNAME" << "dom%k" << "62,61,60";
+        QTest::newRow("Backslash vor %") << "LOGINNAME" << "dom\\%" << "60";
+        QTest::newRow("genauer Schlüssel mit Backslash") << "MITARBEITER_ID" << "6\\0" << "";
+    }
+
+    // A backslash in a term stands for itself.
+    void backslash()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, begriff);
+        QFETCH(QString, erwartet);
+        mitarbeiter({60, "Back\\slash", "A", "9060", "dom\\kurt"});
+        mitarbeiter({61, "Backslash", "B", "9061", "domkurt"});
+        mitarbeiter({62, "Unterstrich", "C", "9062", "domXkurt"});
+        const auto weg = qScopeGuard([] {
+            TestDatenbank::ausfuehren("Delete from MITARBEITER where MITARBEITER_ID >= 60");
+            TestDatenbank::ausfuehren("Delete from KONTAKTDATEN where KONTAKTDATEN_ID between 1060 and 1099");
+        });
+        TKontakt k;
+        k.Init(QStringLiteral("Mitarbeiter"));
+        k.Suchen(begriff, feld, false);
+        QCOMPARE(ergebnis(QStringLiteral("Mitarbeiter")), erwartet);
     }
 };
 

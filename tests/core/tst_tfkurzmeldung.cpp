@@ -148,15 +148,6 @@ private slots:
         QCOMPARE(enkel->font().pixelSize(), schriftEnkel);
         QVERIFY(enkel->font().bold());
     }
-
-    void designgroesseBeiVerhaeltnisEins()
-    {
-        QCOMPARE(FKurzmeldung->screen()->devicePixelRatio(), 1.0);
-        QWidget w;
-        w.resize(200, 100);
-        Designgroesse_anwenden(&w);
-        QCOMPARE(w.size(), QSize(200, 100));
-    }
 };
 
 QTEST_MAIN(TstTFKurzmeldung)

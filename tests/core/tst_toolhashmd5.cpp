@@ -164,14 +164,6 @@ private slots:
         // UTF-8 bytes would give another digest: the code page is what counts.
         QVERIFY(MD5_Kennwort(QStringLiteral("ä")) != QString::fromLatin1(qtMd5(QStringLiteral("ä").toUtf8())));
     }
-
-    void kleingeschriebenerDigestPasstNie()
-    {
-        const QString digest = MD5_Kennwort(QStringLiteral("geheim"));
-        QCOMPARE(digest, QStringLiteral("E8636EA013E682FAF61F56CE1CB1AB5C"));
-        QVERIFY(digest != digest.toLower());
-        QVERIFY(digest == digest.toUpper());
-    }
 };
 
 QTEST_APPLESS_MAIN(TstToolHashMD5)

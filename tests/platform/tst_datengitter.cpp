@@ -380,6 +380,45 @@ private slots:
         QTRY_COMPARE(spy.count(), 1);
     }
 
+    void spaltenAutomatisch_data()
+    {
+        QTest::addColumn<int>("innen");          // width of the grid's inside
+        QTest::addColumn<QList<int>>("breiten"); // the columns afterwards
+        // Given widths 57, 170, 87, 152 and a minimum of 100.
+        QTest::newRow("breit") << 600 << QList<int>{100, 207, 106, 187};
+        QTest::newRow("genau viermal das Minimum") << 400 << QList<int>{100, 100, 100, 100};
+        QTest::newRow("zu schmal") << 300 << QList<int>{100, 100, 100, 100};
+        QTest::newRow("sehr breit") << 1000 << QList<int>{122, 364, 186, 328};
+    }
+
+    // Columns sized automatically fill the grid's inside in the proportion
+    // of their given widths; a share below the minimum takes the minimum
+    // and the others share the rest.
+    void spaltenAutomatisch()
+    {
+        QFETCH(int, innen);
+        QFETCH(QList<int>, breiten);
+        DatenGitter& g = *m_gitter;
+        g.setSpalten({{QStringLiteral("PLZ"), QStringLiteral("PLZ"), 57},
+                      {QStringLiteral("ORT"), QStringLiteral("Ort"), 170},
+                      {QStringLiteral("BUNDESLAND"), QStringLiteral("BUNDESLAND"), 87},
+                      {QStringLiteral("LAND"), QStringLiteral("LAND"), 152}});
+        g.setSpaltenAutomatisch(100);
+        g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g.resize(g.width() + innen - g.viewport()->width(), 300);
+        QTRY_COMPARE(g.viewport()->width(), innen);
+        QList<int> ist;
+        for (int i = 0; i < 4; ++i)
+            ist << g.columnWidth(i);
+        QCOMPARE(ist, breiten);
+        QCOMPARE(g.horizontalHeader()->minimumSectionSize(), 100);
+        // New rows keep the widths.
+        oeffne();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(g.columnWidth(i), breiten.at(i));
+    }
+
 private:
     QStyleOptionHeader::SortIndicator pfeil(int spalte)
     {

@@ -224,6 +224,94 @@ private slots:
         }
         QCOMPARE(TestDatenbank::anzahl(QStringLiteral("Select count(*) from T1")), 1);
     }
+
+    // Nested guards: the inner one joins the outer transaction. Only the
+    // outermost commit reaches the server, and a failure inside undoes all
+    // of it, also when the outer code catches the inner error and commits.
+    // A second connection sees what is really committed.
+    void verschachtelteTransaktion_data()
+    {
+        QTest::addColumn<QString>("innen");  // ok | Fehler | Serverfehler
+        QTest::addColumn<bool>("aussenFaengt"); // the outer code catches the inner error and goes on
+        QTest::addColumn<int>("festgeschrieben");
+        QTest::addColumn<bool>("bestaetigenScheitert");
+
+        QTest::newRow("innen bestätigt") << "ok" << false << 3 << false;
+        QTest::newRow("innen Fehler, außen nicht gefangen") << "Fehler" << false << 0 << false;
+        QTest::newRow("innen Fehler, außen gefangen und bestätigt") << "Fehler" << true << 0 << true;
+        QTest::newRow("innen Serverfehler, außen gefangen und bestätigt") << "Serverfehler" << true << 0 << true;
+    }
+
+    void verschachtelteTransaktion()
+    {
+        QFETCH(QString, innen);
+        QFETCH(bool, aussenFaengt);
+        QFETCH(int, festgeschrieben);
+        QFETCH(bool, bestaetigenScheitert);
+
+        DbVerbindung beobachter(QStringLiteral("beobachter"));
+        const TestDatenbank::Server server = TestDatenbank::server();
+        beobachter.setServer(server.host);
+        beobachter.setPort(server.port);
+        beobachter.setUsername(server.benutzer);
+        beobachter.setPassword(server.passwort);
+        beobachter.setDatabase(TestDatenbank::name());
+        beobachter.verbinden();
+        const auto sichtbar = [&beobachter] {
+            DbAbfrage q(&beobachter);
+            q.setSQL(QStringLiteral("Select NAME from T1 order by ID"));
+            q.open();
+            return q.recordCount();
+        };
+        const auto einfuegen = [](const QString& name) {
+            TestDatenbank::ausfuehren(QStringLiteral("Insert Into T1 Set NAME = :n"), {{QStringLiteral("n"), name}});
+        };
+
+        bool gefangen = false;
+        bool gescheitert = false;
+        int vorDemAeusserenCommit = -1;
+        try {
+            Transaktion aussen(*FDM->MyCon);
+            einfuegen(QStringLiteral("außen 1"));
+            try {
+                Transaktion innenT(*FDM->MyCon);
+                einfuegen(QStringLiteral("innen"));
+                if (innen == QLatin1String("Fehler"))
+                    throw Fehler(QStringLiteral("innen gescheitert"));
+                if (innen == QLatin1String("Serverfehler"))
+                    einfuegen(QString(51, QLatin1Char('x'))); // too long for NAME
+                innenT.bestaetigen();
+            } catch (const Fehler&) {
+                if (!aussenFaengt)
+                    throw;
+                gefangen = true;
+            }
+            einfuegen(QStringLiteral("außen 2"));
+            // The inner commit has committed nothing yet.
+            vorDemAeusserenCommit = sichtbar();
+            try {
+                aussen.bestaetigen();
+            } catch (const DatenbankFehler&) {
+                gescheitert = true;
+            }
+        } catch (const Fehler&) {
+        }
+
+        QCOMPARE(gefangen, aussenFaengt);
+        QCOMPARE(vorDemAeusserenCommit, aussenFaengt || innen == QLatin1String("ok") ? 0 : -1);
+        QCOMPARE(gescheitert, bestaetigenScheitert);
+        QCOMPARE(sichtbar(), festgeschrieben);
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("Select count(*) from T1")), festgeschrieben);
+        QVERIFY(!FDM->MyCon->inTransaktion());
+
+        // The connection is ready for the next transaction.
+        {
+            Transaktion t(*FDM->MyCon);
+            einfuegen(QStringLiteral("danach"));
+            t.bestaetigen();
+        }
+        QCOMPARE(sichtbar(), festgeschrieben + 1);
+    }
 };
 
 QTEST_MAIN(TstDbAbfrage)
