@@ -52,7 +52,12 @@ private slots:
         w.resize(200, 100);
         auto* k = new QWidget(&w);
         k->setGeometry(10, 20, 80, 40);
-        pixelSchrift(k, QStringLiteral("Verdana"), 16, true);
+        // As a layout declares it: family and weight as the font, the
+        // height in pixels as a property.
+        QFont schrift(QStringLiteral("Verdana"));
+        schrift.setBold(true);
+        k->setFont(schrift);
+        k->setProperty("pixelgroesse", 16);
         auto* enkel = new QLabel(k);
         enkel->setGeometry(2, 4, 30, 12);
 
