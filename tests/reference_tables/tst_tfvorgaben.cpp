@@ -365,6 +365,62 @@ private slots:
         QCOMPARE(zeilenVon(kAbteilung), (QStringList{"10|A|N|10", "11|B|N|20"}));
     }
 
+    // A new entry whose POSITION cannot be written is not kept: nothing
+    // lands, the error is shown, no notice, and the edit goes on.
+    void einfuegenScheitert()
+    {
+        ausfuehren(QStringLiteral("CREATE TRIGGER POSITION_SPERRE BEFORE UPDATE ON VORGABEN_ABTEILUNG FOR EACH ROW "
+                                  "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Position gesperrt'"));
+        const auto weg = qScopeGuard([] { ausfuehren(QStringLiteral("DROP TRIGGER POSITION_SPERRE")); });
+        fx->meldungen().antworte(Meldungen::Ok);
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            aktion(f, "actAnlegen")->trigger();
+            f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Personal"));
+            aktion(f, "actSpeichern")->trigger();
+            QVERIFY(!gespeichertGezeigt());
+            QCOMPARE(modus(f), kEdit);
+            QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Personal"));
+        }));
+        QCOMPARE(boxen(fx->meldungen()), QStringList{box(QStringLiteral("Halvaro"), M::Fehler, Meldungen::Ok,
+                                                         Meldungen::Ok, QStringLiteral("Position gesperrt"))});
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT * FROM VORGABEN_ABTEILUNG")), 1);
+    }
+
+    // A rename whose row has gone meanwhile writes nothing and says nothing.
+    void umbenennenOhneZeile()
+    {
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), {"10|Verkauf|N|10"});
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            QVERIFY(doppelklick(f, QStringLiteral("Verkauf")));
+            ausfuehren(QStringLiteral("DELETE FROM VORGABEN_ABTEILUNG WHERE ABTEILUNG_ID = 10"));
+            f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Vertrieb"));
+            aktion(f, "actSpeichern")->trigger();
+            QVERIFY(!gespeichertGezeigt());
+            QCOMPARE(modus(f), kBrowse);
+            QCOMPARE(texte(f), QStringList{QString()});
+        }));
+        QVERIFY(zeilenVon(kAbteilung).isEmpty());
+    }
+
+    // A POSITION that is no whole number stops the move before it writes.
+    void positionOhneZahl()
+    {
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), {"10|A|N|10", "11|B|N|20"});
+        ausfuehren(QStringLiteral("UPDATE VORGABEN_ABTEILUNG SET POSITION = NULL WHERE ABTEILUNG_ID >= 10"));
+        fx->meldungen().antworte(Meldungen::Ok);
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            QCOMPARE(texte(f), (QStringList{"A", "B", ""}));
+            QVERIFY(waehle(f, QStringLiteral("A")));
+            f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_down"))->click();
+            QCOMPARE(aktuell(f), QStringLiteral("A"));
+        }));
+        QCOMPARE(boxen(fx->meldungen()),
+                 QStringList{box(QStringLiteral("Halvaro"), M::Fehler, Meldungen::Ok, Meldungen::Ok,
+                                 QStringLiteral("Der Wert \"\" der Spalte POSITION ist keine ganze Zahl; die Änderung "
+                                                "wird nicht ausgeführt."))});
+        QCOMPARE(zeilenVon(kAbteilung), (QStringList{"10|A|N|", "11|B|N|"}));
+    }
+
     // The repair command puts department 7 on position 7 beside another
     // row there; the two keep their order by key and can be moved apart.
     void reparaturUndGleichePosition()
