@@ -52,6 +52,9 @@ TFBenutzergruppen::TFBenutzergruppen(QWidget* parent) : QDialog(parent), ui(std:
     pixelSchrift(ui->Label2, QStringLiteral("Verdana"), 12, true);
     pixelSchrift(ui->Label1, QStringLiteral("Verdana"), 12, true);
     pixelSchrift(ui->Edit1, QStringLiteral("Verdana"), 12);
+    // The captions are as wide as their text.
+    ui->Label1->adjustSize();
+    ui->Label2->adjustSize();
 
     PanelFeld* DBEdit2 = ui->DBCtrlGrid1->feld();
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
@@ -108,7 +111,13 @@ TFBenutzergruppen::TFBenutzergruppen(QWidget* parent) : QDialog(parent), ui(std:
 
 TFBenutzergruppen::~TFBenutzergruppen() = default;
 
-void TFBenutzergruppen::FormCreate() { Designgroesse_anwenden(this); }
+void TFBenutzergruppen::FormCreate()
+{
+    const int hoehe = ui->DBCtrlGrid1->height();
+    Designgroesse_anwenden(this);
+    // The panels are painted, not laid out: they follow the list's scale.
+    ui->DBCtrlGrid1->skalieren(qreal(ui->DBCtrlGrid1->height()) / hoehe);
+}
 
 void TFBenutzergruppen::Start()
 {

@@ -203,6 +203,21 @@ void DatenPanelListe::setSelectedColor(const QColor& farbe)
     neuZeichnen();
 }
 
+void DatenPanelListe::skalieren(qreal faktor)
+{
+    if (qFuzzyCompare(faktor, 1.0) || faktor <= 0)
+        return;
+    const QRect g = m_feld->geometrie();
+    m_feld->setGeometrie(QRect(qRound(g.x() * faktor), qRound(g.y() * faktor), qRound(g.width() * faktor),
+                               qRound(g.height() * faktor)));
+    QFont schrift = m_feld->schrift();
+    if (schrift.pixelSize() > 0)
+        schrift.setPixelSize(qMax(1, qRound(schrift.pixelSize() * faktor)));
+    m_feld->setSchrift(schrift);
+    m_panelWidth = qMax(1, qRound(m_panelWidth * faktor));
+    setPanelHeight(qRound(m_panelHeight * faktor));
+}
+
 int DatenPanelListe::zeilen() const { return m_modell->rowCount(); }
 
 int DatenPanelListe::aktuelleZeile() const { return currentIndex().isValid() ? currentIndex().row() : -1; }

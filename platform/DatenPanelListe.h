@@ -86,6 +86,10 @@ public:
     QColor SelectedColor() const { return m_selectedColor; }
     void setSelectedColor(const QColor& farbe);
 
+    // Scales the panels and their edit (size, position, font) by a factor,
+    // as a window's design size scales its widgets.
+    void skalieren(qreal faktor);
+
     // Number of rows shown, and the current one (0-based, -1 when none).
     int zeilen() const;
     int aktuelleZeile() const;

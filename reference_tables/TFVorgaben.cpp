@@ -46,6 +46,9 @@ TFVorgaben::TFVorgaben(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     pixelSchrift(ui->Label2, QStringLiteral("Verdana"), 12, true);
     pixelSchrift(ui->Label1, QStringLiteral("Verdana"), 12, true);
     pixelSchrift(ui->Edit1, QStringLiteral("Verdana"), 12);
+    // The captions are as wide as their text.
+    ui->Label1->adjustSize();
+    ui->Label2->adjustSize();
 
     PanelFeld* DBEdit2 = ui->DBCtrlGrid1->feld();
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
@@ -99,7 +102,13 @@ TFVorgaben::TFVorgaben(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
 
 TFVorgaben::~TFVorgaben() = default;
 
-void TFVorgaben::FormCreate() { Designgroesse_anwenden(this); }
+void TFVorgaben::FormCreate()
+{
+    const int hoehe = ui->DBCtrlGrid1->height();
+    Designgroesse_anwenden(this);
+    // The panels are painted, not laid out: they follow the list's scale.
+    ui->DBCtrlGrid1->skalieren(qreal(ui->DBCtrlGrid1->height()) / hoehe);
+}
 
 bool TFVorgaben::Start(const QString& Tabelle, const QString& ID_Feld, const QString& Feld)
 {

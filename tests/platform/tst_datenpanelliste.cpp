@@ -67,6 +67,21 @@ private slots:
         QCOMPARE(texte(), QStringList(12, QString()));
     }
 
+    // Scaled with its window, the panels and their edit keep their proportions.
+    void skalieren()
+    {
+        m_liste->feld()->setGeometrie(QRect(1, 1, 186, 17));
+        QFont schrift = m_liste->feld()->schrift();
+        schrift.setPixelSize(12);
+        m_liste->feld()->setSchrift(schrift);
+        m_liste->skalieren(0.5);
+        QCOMPARE(m_liste->PanelHeight(), 10);
+        QCOMPARE(m_liste->PanelWidth(), 94);
+        QCOMPARE(zeile(1).top(), 10);
+        QCOMPARE(m_liste->feld()->geometrie(), QRect(1, 1, 93, 9));
+        QCOMPARE(m_liste->feld()->schrift().pixelSize(), 6);
+    }
+
     // The current row follows the query and the query the list.
     void aktuelleZeile()
     {
