@@ -36,6 +36,7 @@ class TstTFVorgaben : public QObject {
 
     std::unique_ptr<Programmfixture> fx;
     QString m_gruppe;
+    bool m_startErgebnis = false;
 
     // Opens the editor on the table (the departments through the main
     // window's command, any other table through Start) and runs the steps
@@ -52,7 +53,7 @@ class TstTFVorgaben : public QObject {
         if (tabelle == kAbteilung)
             FMain->findChild<QAction*>(QStringLiteral("actAbteilung"))->trigger();
         else
-            FVorgaben->Start(tabelle, idFeld(tabelle), textFeld(tabelle));
+            m_startErgebnis = FVorgaben->Start(tabelle, idFeld(tabelle), textFeld(tabelle));
         return gelaufen;
     }
 
@@ -284,7 +285,10 @@ private slots:
         ausfuehren(QStringLiteral("UPDATE VORGABEN_TITEL SET INAKTIV = \"J\""));
         fx->meldungen().antworte(Meldungen::Ok);
         fx->meldungen().antworte(Meldungen::Ok);
+        m_startErgebnis = false;
         QVERIFY(imFenster(kTitel, [&](TFVorgaben* f) {
+            QCOMPARE(f->windowTitle(), QStringLiteral("Vorgaben Tabelle \"VORGABEN_TITEL\""));
+            QCOMPARE(liste(f)->feld()->Feld(), QStringLiteral("TITEL"));
             QVERIFY(texte(f).isEmpty());
             QVERIFY(!aktion(f, "actLoeschen")->isEnabled());
             f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_Up"))->click();
@@ -292,6 +296,8 @@ private slots:
             doppelklick(f, QPoint(20, 10));
             QVERIFY(!f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->isVisible());
         }));
+        // Start is true once the window has closed.
+        QVERIFY(m_startErgebnis);
         QCOMPARE(boxen(fx->meldungen()),
                  (QStringList{hinweis(QStringLiteral("Der markierte Datensatz ist bereits an ersterPosition!")),
                               hinweis(QStringLiteral("Der markierte Datensatz ist bereits an letzter Position!"))}));
