@@ -13,6 +13,8 @@
 #include "access/TFPW_Wechsel.h"
 #include "access/TfdmBenutzerrechte.h"
 #include "contacts/TfdmKontakt.h"
+#include "access/TFBenutzergruppen.h"
+#include "reference_tables/TFVorgaben.h"
 
 void ErzeugeInstanzen()
 {
@@ -40,4 +42,14 @@ void ErzeugeInstanzen()
                                      [](const QString& Status, const QString& Mitarbeiter_ID) {
                                          FMitarbeiterverwaltung->Start(Status, Mitarbeiter_ID);
                                      }};
+    // Made at start like every window, but each run of the command shows a new one.
+    FBenutzergruppen = new TFBenutzergruppen(haupt);
+    TFMain::Benutzergruppen_neu_starten = [] {
+        FBenutzergruppen = new TFBenutzergruppen(FMain);
+        FBenutzergruppen->Start();
+    };
+    FVorgaben = new TFVorgaben(haupt);
+    TFMain::Vorgaben_Start = [](const QString& Tabelle, const QString& ID_Feld, const QString& Feld) {
+        return FVorgaben->Start(Tabelle, ID_Feld, Feld);
+    };
 }

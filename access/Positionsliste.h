@@ -1,0 +1,125 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class DatenPanelListe;
+class DbAbfrage;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The ordered list of a table whose rows have a key, a text, INAKTIV and
+// POSITION (the user groups, every reference table), as its two editors keep
+// it: the list of the active rows in POSITION order, the browse and edit
+// modes of the window around it, marking a row deleted, the lookup of an
+// entered text, renaming, reactivating, inserting a row that sorts last, and
+// moving a row by swapping its POSITION with its neighbour's. What the two
+// editors say and allow differently stays in each window.
+//
+// The table and column names are written into the SQL text, so only plain
+// names are taken. Keys and positions read from the database are bound as
+// whole numbers; a value that is none stops the statement. A write of more
+// than one statement runs in one transaction.
+class Positionsliste : public QObject {
+    Q_OBJECT
+public:
+    // The window's controls that the modes switch.
+    struct Bedienelemente {
+        DatenPanelListe* Liste = nullptr; // DBCtrlGrid1, its edit DBEdit2
+        QLabel* Label1 = nullptr;         // caption of the entry field
+        QLineEdit* Edit1 = nullptr;       // the entry field
+        QWidget* ToolButton_Up = nullptr;
+        QWidget* ToolButton_down = nullptr;
+        QAction* actAnlegen = nullptr;   // F2
+        QAction* actLoeschen = nullptr;  // F3
+        QAction* actAbbruch = nullptr;   // F12
+        QAction* actSpeichern = nullptr; // F7
+    };
+
+    // quListe is the list shown by the control; quSuchen serves the lookup,
+    // quSpeichern the insert and the moves.
+    Positionsliste(const Bedienelemente& elemente, DbAbfrage* quListe, DbAbfrage* quSuchen, DbAbfrage* quSpeichern,
+                   QObject* parent);
+
+    // Table, key column and text column. False, and nothing changed, when
+    // one of them is no plain identifier.
+    bool setTabelle(const QString& Tabelle, const QString& ID_Feld, const QString& Feld);
+    QString Tabelle() const { return m_tabelle; }
+
+    // Browse mode; also what leaving the edit mode does: the entry field
+    // cleared and hidden with its caption, the move buttons shown, F2 and F3
+    // enabled, F7 and F12 disabled, the list enabled in its normal text colour.
+    void Browse();
+    // Edit mode for a new entry: empty entry field with the focus, move
+    // buttons hidden, F2 and F3 disabled, F7 and F12 enabled, list disabled.
+    void Neu();
+    // Edit mode for renaming the current entry: as Neu, with the entry's
+    // text in the entry field and the list's text drawn grey.
+    void Umbenennen();
+
+    // Reloads the active rows in POSITION order (rows on one position by
+    // key); the first row is then current.
+    void Liste_laden();
+    bool leer() const;
+    bool hatAktuelleZeile() const;
+    QString aktuellerText() const;
+    qint64 aktuellerSchluessel() const;
+
+    // F3: texts for which geschuetzt is true (and an empty list) are refused
+    // with "Dieser Datensatz darf nicht gelöscht werden!"; otherwise the
+    // question (default No), and on Yes the row is marked deleted through the
+    // list query, the list reloaded, and F3 disabled when it is empty.
+    void Loeschen(const std::function<bool(const QString&)>& geschuetzt);
+
+    // The lookup of an entered text in quSuchen; the first row decides.
+    struct Fund {
+        bool gefunden = false;
+        bool inaktiv = false;
+        qint64 Schluessel = 0;
+    };
+    enum class Reihenfolge { NachText, NachSchluessel };
+    Fund Suchen(const QString& text, Reihenfolge reihenfolge);
+
+    // The writes of a save, each through the given query. True when the row
+    // was there to be written (also when it already held the values).
+    bool Text_schreiben(DbAbfrage* q, qint64 schluessel, const QString& text);
+    bool Reaktivieren(DbAbfrage* q, qint64 schluessel);
+    // Inserts the text with POSITION 0, reads the new key and makes it the
+    // row's POSITION, all in one transaction; returns the key.
+    qint64 Einfuegen(const QString& text);
+
+    // Moves the current row one place. No neighbour in that direction (or
+    // no current row): the box with keinNachbar; the first, empty entry
+    // (key 1) on either side: the box with ersterEintrag; both with caption
+    // "Hinweis" and the warning icon, the current row kept. Otherwise the
+    // two positions are swapped in one transaction, the list reloaded and
+    // the moved row made current again.
+    enum class Richtung { Hoch, Runter };
+    void Verschieben(Richtung richtung, const QString& keinNachbar, const QString& ersterEintrag);
+
+    // Key of the row being deleted, renamed or reactivated, and its text.
+    qint64 iPosNr = 0;
+    QString sPosNr;
+
+    // Sets the window's outer size and centres it on the screen.
+    static void Aussengroesse_setzen(QWidget* fenster, int breite, int hoehe);
+
+private:
+    bool zeileVorhanden(const DbAbfrage* q, qint64 schluessel) const;
+    qint64 zahlAn(int zeile, const QString& feld) const;
+    void schreibePosition(qint64 schluessel, qint64 position);
+
+    Bedienelemente m_el;
+    DbAbfrage* m_quListe;
+    DbAbfrage* m_quSuchen;
+    DbAbfrage* m_quSpeichern;
+    QString m_tabelle;
+    QString m_idFeld;
+    QString m_feld;
+};
+
+// A whole number read from the database; raises KonvertierungsFehler
+// naming the column when the text is none.
+qint64 ganzeZahl(const QString& text, const QString& spalte);

@@ -1,0 +1,243 @@
+#include "reference_tables/TFVorgaben.h"
+#include "ui_TFVorgaben.h"
+
+#include "access/Modulschluessel.h"
+#include "access/Positionsliste.h"
+#include "core/Designgroesse.h"
+#include "core/Farben.h"
+#include "core/Farbschema.h"
+#include "core/TFKurzmeldung.h"
+#include "platform/DatenPanelListe.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "platform/Fenstergeruest.h"
+#include "platform/Meldungen.h"
+
+#include <QStyle>
+
+QPointer<TFVorgaben> FVorgaben;
+
+namespace {
+
+const QString Modul_Vorgaben = QStringLiteral("000");
+const QString SubModul_Vorgaben = QStringLiteral("002");
+constexpr int Mindestrecht_Vorgaben = 64;
+
+const QString kNichtVerschiebbar = QStringLiteral("Der markierte Datensatz kann nicht verschoben werden!\r\n"
+                                                  "Der erste (leere) Eintrag muss zwingend an erster Position verbleiben");
+
+// The first, empty entry: its text is empty or one blank.
+bool geschuetzt(const QString& text) { return text.isEmpty() || text == QLatin1String(" "); }
+
+void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, qint32 wert)
+{
+    QPalette p = w->palette();
+    p.setColor(rolle, toolkitFarbe(wert));
+    w->setPalette(p);
+}
+
+}
+
+TFVorgaben::TFVorgaben(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFVorgaben>())
+{
+    ui->setupUi(this);
+    // A .ui file stores point sizes only; this window is laid out in pixels.
+    pixelSchrift(this, QStringLiteral("Tahoma"), 11);
+    pixelSchrift(ui->Label2, QStringLiteral("Verdana"), 12, true);
+    pixelSchrift(ui->Label1, QStringLiteral("Verdana"), 12, true);
+    pixelSchrift(ui->Edit1, QStringLiteral("Verdana"), 12);
+    // The captions are as wide as their text.
+    ui->Label1->adjustSize();
+    ui->Label2->adjustSize();
+
+    PanelFeld* DBEdit2 = ui->DBCtrlGrid1->feld();
+    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    DBEdit2->setGeometrie(QRect(1, 1, 400, 17));
+    DBEdit2->setFarbe(toolkitFarbe(15395562));
+    QFont schrift(QStringLiteral("Verdana"));
+    schrift.setPixelSize(12);
+    DBEdit2->setSchrift(schrift);
+
+    ui->BitBtn1->setDefaultAction(ui->actAnlegen);
+    ui->BitBtn5->setDefaultAction(ui->actAbbruch);
+    ui->BitBtn4->setDefaultAction(ui->actLoeschen);
+    ui->BitBtn2->setDefaultAction(ui->actSpeichern);
+    ui->actAnlegen->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    ui->actAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->actLoeschen->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    ui->actSpeichern->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->ToolButton_Up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    ui->ToolButton_down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+
+    quVorgaben = neueAbfrage(this, QStringLiteral("quVorgaben"));
+    quSuchen = neueAbfrage(this, QStringLiteral("quSuchen"));
+    quSpeichern = neueAbfrage(this, QStringLiteral("quSpeichern"));
+    ui->DBCtrlGrid1->setAbfrage(quVorgaben);
+
+    Positionsliste::Bedienelemente elemente;
+    elemente.Liste = ui->DBCtrlGrid1;
+    elemente.Label1 = ui->Label1;
+    elemente.Edit1 = ui->Edit1;
+    elemente.ToolButton_Up = ui->ToolButton_Up;
+    elemente.ToolButton_down = ui->ToolButton_down;
+    elemente.actAnlegen = ui->actAnlegen;
+    elemente.actLoeschen = ui->actLoeschen;
+    elemente.actAbbruch = ui->actAbbruch;
+    elemente.actSpeichern = ui->actSpeichern;
+    m_liste = new Positionsliste(elemente, quVorgaben, quSuchen, quSpeichern, this);
+
+    connect(ui->actAnlegen, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actAnlegenExecute(); }));
+    connect(ui->actLoeschen, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actLoeschenExecute(); }));
+    connect(ui->actAbbruch, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actAbbruchExecute(); }));
+    connect(ui->actSpeichern, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actSpeichernExecute(); }));
+    connect(DBEdit2, &PanelFeld::DblClick, this, Fehleranzeige::abgefangen([this] { DBEdit2DblClick(); }));
+    connect(ui->ToolButton_Up, &QToolButton::clicked, this, Fehleranzeige::abgefangen([this] { ToolButton_UpClick(); }));
+    connect(ui->ToolButton_down, &QToolButton::clicked, this,
+            Fehleranzeige::abgefangen([this] { ToolButton_downClick(); }));
+
+    FormCreate();
+    // The close box hides it; Escape closes nothing. Start gives it its size.
+    Fenstergeruest::Dialograhmen(this, Fenstergeruest::Escape::schliesstNichts, false);
+}
+
+TFVorgaben::~TFVorgaben() = default;
+
+void TFVorgaben::FormCreate()
+{
+    const int hoehe = ui->DBCtrlGrid1->height();
+    Designgroesse_anwenden(this);
+    // The panels are painted, not laid out: they follow the list's scale.
+    ui->DBCtrlGrid1->skalieren(qreal(ui->DBCtrlGrid1->height()) / hoehe);
+}
+
+bool TFVorgaben::Start(const QString& Tabelle, const QString& ID_Feld, const QString& Feld)
+{
+    Rechte_pruefen();
+    if (!bZugriffModul) {
+        Modul_beenden(this);
+        return false;
+    }
+    // The names are written into the SQL text.
+    if (!m_liste->setTabelle(Tabelle, ID_Feld, Feld)) {
+        Meldungen::MessageDlg(QStringLiteral("Die Vorgabentabelle kann nicht geöffnet werden.\r\n"
+                                             "\r\n"
+                                             "Tabelle \"%1\", Schlüsselspalte \"%2\" und Textspalte \"%3\" müssen "
+                                             "einfache Namen sein (Buchstaben, Ziffern und Unterstrich, nicht mit "
+                                             "einer Ziffer beginnend).")
+                                  .arg(Tabelle, ID_Feld, Feld),
+                              Meldungen::Typ::Fehler, Meldungen::Ok);
+        return false;
+    }
+    Positionsliste::Aussengroesse_setzen(this, 780, 284);
+    sTabelle = Tabelle;
+    sID_Feld = ID_Feld;
+    sFeld = Feld;
+    ui->DBCtrlGrid1->feld()->setFeld(QString());
+    Farben_setzen();
+    m_liste->Browse();
+    m_liste->Liste_laden();
+    ui->DBCtrlGrid1->feld()->setFeld(sFeld);
+    if (m_liste->leer())
+        ui->actLoeschen->setEnabled(false);
+    setWindowTitle(QStringLiteral("Vorgaben Tabelle \"") + sTabelle + QLatin1Char('"'));
+    exec();
+    return true;
+}
+
+void TFVorgaben::Rechte_pruefen()
+{
+    bZugriffModul = Modulschluessel{Modul_Vorgaben, SubModul_Vorgaben, Mindestrecht_Vorgaben}.pruefen();
+}
+
+void TFVorgaben::Farben_setzen()
+{
+    farbeSetzen(this, QPalette::Window, Farbschema.Hintergrund);
+    farbeSetzen(ui->JvToolBar1, QPalette::Window, Farbschema.Hintergrund);
+    farbeSetzen(ui->Edit1, QPalette::Base, Farbschema.Feld_muss);
+    ui->DBCtrlGrid1->setColor(toolkitFarbe(Farbschema.CtrlGrid_Color));
+    ui->DBCtrlGrid1->setSelectedColor(toolkitFarbe(Farbschema.CtrlGrid_Select));
+    ui->DBCtrlGrid1->feld()->setFarbe(toolkitFarbe(Farbschema.CtrlGrid_DBEdit));
+}
+
+void TFVorgaben::actAnlegenExecute()
+{
+    bMutieren = false;
+    m_liste->Neu();
+}
+
+void TFVorgaben::DBEdit2DblClick()
+{
+    if (!m_liste->hatAktuelleZeile())
+        return;
+    bMutieren = true;
+    m_liste->Umbenennen();
+}
+
+void TFVorgaben::actAbbruchExecute() { m_liste->Browse(); }
+
+void TFVorgaben::actLoeschenExecute() { m_liste->Loeschen(geschuetzt); }
+
+void TFVorgaben::actSpeichernExecute()
+{
+    const QString text = ui->Edit1->text();
+    bool gefunden = false;
+    bool inaktiv = false;
+    bool erledigt = false;
+    bool verlassen = true;
+    bool geschrieben = false;
+    qint64 fundSchluessel = 0;
+
+    if (text.isEmpty()) {
+        Meldungen::box(QStringLiteral("Kein Eintrag vorgenommen - Datensatz wird nicht gespeichert!"),
+                       QStringLiteral("Achtung"), Meldungen::Symbol::Warnung, Meldungen::Ok);
+        erledigt = true;
+    }
+    if (!erledigt) {
+        const Positionsliste::Fund fund = m_liste->Suchen(text, Positionsliste::Reihenfolge::NachSchluessel);
+        gefunden = fund.gefunden;
+        inaktiv = fund.inaktiv;
+        fundSchluessel = fund.Schluessel;
+    }
+    if (!erledigt && gefunden && !inaktiv && !bMutieren) {
+        Meldungen::box(QStringLiteral("Dieser Eintrag existiert schon!!\r\nBitte vergeben Sie einen anderen Namen."),
+                       QStringLiteral("Information"), Meldungen::Symbol::Kein, Meldungen::Ok);
+        erledigt = true;
+        verlassen = false;
+    }
+    // Written also onto the text of another active entry, and unchanged.
+    if (!erledigt && !inaktiv && bMutieren)
+        geschrieben = m_liste->Text_schreiben(quSpeichern, m_liste->aktuellerSchluessel(), text);
+    if (!erledigt && gefunden && inaktiv && !bMutieren) {
+        const int antwort =
+            Meldungen::box(QStringLiteral("Dieser Eintrag existiert schon, ist aber als gelöscht markiert!\r\n"
+                                          "Soll der Eintrag wieder aktiviert und freigegeben werden?"),
+                           QStringLiteral("Sicherheitsabfrage"), Meldungen::Symbol::Kein,
+                           Meldungen::Ja | Meldungen::Nein, Meldungen::Ja);
+        if (antwort == Meldungen::Ja)
+            geschrieben = m_liste->Reaktivieren(quSpeichern, fundSchluessel);
+        erledigt = true;
+    }
+    if (!erledigt && !gefunden && !bMutieren) {
+        m_liste->Einfuegen(text);
+        geschrieben = true;
+    }
+    if (verlassen) {
+        m_liste->Browse();
+        if (geschrieben && FKurzmeldung)
+            FKurzmeldung->Start(QStringLiteral("Gespeichert!"), QString());
+    }
+    m_liste->Liste_laden();
+}
+
+void TFVorgaben::ToolButton_UpClick()
+{
+    m_liste->Verschieben(Positionsliste::Richtung::Hoch,
+                         QStringLiteral("Der markierte Datensatz ist bereits an ersterPosition!"), kNichtVerschiebbar);
+}
+
+void TFVorgaben::ToolButton_downClick()
+{
+    m_liste->Verschieben(Positionsliste::Richtung::Runter,
+                         QStringLiteral("Der markierte Datensatz ist bereits an letzter Position!"),
+                         kNichtVerschiebbar + QLatin1Char('.'));
+}

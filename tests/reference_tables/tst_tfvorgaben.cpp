@@ -1,0 +1,452 @@
+#include <QtTest>
+
+#include <QScopeGuard>
+
+#include "app/TFMain.h"
+#include "core/Farbschema.h"
+#include "core/TFKurzmeldung.h"
+#include "platform/Ribbon.h"
+#include "reference_tables/TFVorgaben.h"
+#include "tests/support/Listenhilfe.h"
+#include "tests/support/Modalhelfer.h"
+#include "tests/support/Programmfixture.h"
+
+using namespace Listenhilfe;
+using TestDatenbank::ausfuehren;
+using M = Meldungen::Symbol;
+
+namespace {
+
+const QString kAbteilung = QStringLiteral("VORGABEN_ABTEILUNG");
+const QString kTitel = QStringLiteral("VORGABEN_TITEL");
+const int JN = Meldungen::Ja | Meldungen::Nein;
+const QString kErsterEintrag = QStringLiteral("Der markierte Datensatz kann nicht verschoben werden!\r\n"
+                                              "Der erste (leere) Eintrag muss zwingend an erster Position verbleiben");
+
+// Key and text column of the two tables the tests use.
+QString idFeld(const QString& tabelle) { return tabelle == kAbteilung ? QStringLiteral("ABTEILUNG_ID") : QStringLiteral("TITEL_ID"); }
+QString textFeld(const QString& tabelle) { return tabelle == kAbteilung ? QStringLiteral("ABTEILUNG") : QStringLiteral("TITEL"); }
+
+bool tabsVerborgen() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1"))->hideTabs(); }
+
+}
+
+class TstTFVorgaben : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Programmfixture> fx;
+    QString m_gruppe;
+    bool m_startErgebnis = false;
+
+    // Opens the editor on the table (the departments through the main
+    // window's command, any other table through Start) and runs the steps
+    // while it is shown; the window is closed afterwards. False when the
+    // editor did not open.
+    bool imFenster(const QString& tabelle, const std::function<void(TFVorgaben*)>& schritte)
+    {
+        bool gelaufen = false;
+        beimNaechstenModalenFenster<TFVorgaben>([&](TFVorgaben* f) {
+            gelaufen = true;
+            schritte(f);
+            f->close();
+        });
+        if (tabelle == kAbteilung)
+            FMain->findChild<QAction*>(QStringLiteral("actAbteilung"))->trigger();
+        else
+            m_startErgebnis = FVorgaben->Start(tabelle, idFeld(tabelle), textFeld(tabelle));
+        return gelaufen;
+    }
+
+    QStringList zeilenVon(const QString& tabelle) { return zeilen(tabelle, idFeld(tabelle), textFeld(tabelle), 10); }
+
+private slots:
+    void initTestCase()
+    {
+        fx = std::make_unique<Programmfixture>(QStringLiteral("tfvorgaben"));
+        fx->anmelden({{QStringLiteral("000"), QStringLiteral("002"), 64}});
+        m_gruppe = TestDatenbank::wert(QStringLiteral("SELECT MAX(BENUTZERGRUPPE_ID) FROM BENUTZERGRUPPEN"));
+    }
+
+    void cleanupTestCase() { fx.reset(); }
+
+    void init()
+    {
+        fx->meldungen().leeren();
+        for (const QString& t : {kAbteilung, kTitel}) {
+            ausfuehren(QStringLiteral("DELETE FROM %1 WHERE %2 > 1").arg(t, idFeld(t)));
+            ausfuehren(QStringLiteral("UPDATE %1 SET INAKTIV = \"N\", POSITION = 1").arg(t));
+            neueSchluesselAb(t);
+        }
+        FKurzmeldung->hide();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(!FVorgaben->isVisible());
+        QVERIFY(Modalhelfer_aufraeumen());
+        PRUEFE_MELDUNGEN(fx->meldungen());
+    }
+
+    // The command opens the editor on the departments, modally, prepared
+    // for the table, with the tabs left shown.
+    void start()
+    {
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"),
+                {"10|Lager|N|10", "11|Alt|J|2", "12|Einkauf|N|5"});
+        Farbschema.Hintergrund = 0x123456;
+        Farbschema.Feld_muss = 0x0000FF;
+        Farbschema.CtrlGrid_Color = 0x00FF00;
+        Farbschema.CtrlGrid_Select = 0xFF0000;
+        Farbschema.CtrlGrid_DBEdit = 0xEAEAEA;
+        const auto zurueck = qScopeGuard([] { Farbschema = rFarbschema(); });
+        const bool gelaufen = imFenster(kAbteilung, [&](TFVorgaben* f) {
+            QVERIFY(f->isModal());
+            QVERIFY(!tabsVerborgen());
+            QCOMPARE(f->windowTitle(), QStringLiteral("Vorgaben Tabelle \"VORGABEN_ABTEILUNG\""));
+            QCOMPARE(texte(f), (QStringList{QString(), QStringLiteral("Einkauf"), QStringLiteral("Lager")}));
+            QCOMPARE(aktuell(f), QString());
+            QCOMPARE(modus(f), kBrowse);
+            QCOMPARE(f->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
+            QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->palette().color(QPalette::Base), QColor(255, 0, 0));
+            QCOMPARE(liste(f)->Color(), QColor(0, 255, 0));
+            QCOMPARE(liste(f)->SelectedColor(), QColor(0, 0, 255));
+            QCOMPARE(liste(f)->feld()->objectName(), QStringLiteral("DBEdit2"));
+            QCOMPARE(liste(f)->feld()->Feld(), QStringLiteral("ABTEILUNG"));
+        });
+        QVERIFY(gelaufen);
+        QVERIFY(!tabsVerborgen());
+    }
+
+    void verweigert_data()
+    {
+        QTest::addColumn<int>("recht");
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("meldung");
+
+        const QString ablehnung = QStringLiteral("Dialog|0|1|Sie besitzen nicht die erforderlichen Rechte, um dieses "
+                                                 "Modul zu starten!\r\n\r\nModul:        000\r\nSubModul: 002");
+        QTest::newRow("Rechte") << 63 << kAbteilung << ablehnung;
+        QTest::newRow("Rechte vor dem Namen") << 63 << "VORGABEN_TITEL WHERE 1=1 --" << ablehnung;
+        QTest::newRow("kein einfacher Name")
+            << 64 << "VORGABEN_TITEL WHERE 1=1 --"
+            << "Dialog|3|1|Die Vorgabentabelle kann nicht geöffnet werden.\r\n\r\nTabelle \"VORGABEN_TITEL WHERE 1=1 "
+               "--\", Schlüsselspalte \"TITEL_ID\" und Textspalte \"TITEL\" müssen einfache Namen sein (Buchstaben, "
+               "Ziffern und Unterstrich, nicht mit einer Ziffer beginnend).";
+    }
+
+    // Refused, nothing opens, Start is false and the tabs are shown.
+    void verweigert()
+    {
+        QFETCH(int, recht);
+        QFETCH(QString, tabelle);
+        QFETCH(QString, meldung);
+        Programmfixture::rechteSetzen(m_gruppe, {{QStringLiteral("000"), QStringLiteral("002"), recht}});
+        const auto zurueck = qScopeGuard(
+            [this] { Programmfixture::rechteSetzen(m_gruppe, {{QStringLiteral("000"), QStringLiteral("002"), 64}}); });
+        fx->meldungen().antworte(Meldungen::Ok);
+        bool angezeigt = false;
+        fx->meldungen().beimNaechsten([&](const Meldungen::Anfrage&) { angezeigt = FVorgaben->isVisible(); });
+        const bool ergebnis = FVorgaben->Start(tabelle, QStringLiteral("TITEL_ID"), QStringLiteral("TITEL"));
+        QVERIFY(!ergebnis);
+        QVERIFY(!angezeigt);
+        QCOMPARE(boxen(fx->meldungen()), QStringList{meldung});
+        QVERIFY(!FVorgaben->isVisible());
+        QVERIFY(!tabsVerborgen());
+    }
+
+    void speichern_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("umbenennen"); // empty: F2
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::addColumn<bool>("bleibt");
+        QTest::addColumn<QStringList>("nachher");
+        QTest::addColumn<bool>("notiz");
+
+        const QString leer = box(QStringLiteral("Achtung"), M::Warnung, Meldungen::Ok, 0,
+                                 QStringLiteral("Kein Eintrag vorgenommen - Datensatz wird nicht gespeichert!"));
+        const QString existiert =
+            box(QStringLiteral("Information"), M::Kein, Meldungen::Ok, 0,
+                QStringLiteral("Dieser Eintrag existiert schon!!\r\nBitte vergeben Sie einen anderen Namen."));
+        const QString frage = box(QStringLiteral("Sicherheitsabfrage"), M::Kein, JN, Meldungen::Ja,
+                                  QStringLiteral("Dieser Eintrag existiert schon, ist aber als gelöscht markiert!\r\n"
+                                                 "Soll der Eintrag wieder aktiviert und freigegeben werden?"));
+        const QStringList vorher{"10|Verkauf|N|10", "11|Lager|J|4", "12|Einkauf|N|12", "13|Archiv|J|13",
+                                 "14|Archiv|N|14"};
+        auto mit = [&](const QString& ersetzt, const QString& neu) {
+            QStringList l = vorher;
+            for (QString& z : l)
+                if (z == ersetzt)
+                    z = neu;
+            if (ersetzt.isEmpty())
+                l << neu;
+            return l;
+        };
+        for (const QString& t : {kAbteilung, kTitel}) {
+            const auto zeile = [&](const char* name) -> QTestData& { return QTest::newRow(qPrintable(t + QStringLiteral(": ") + QLatin1String(name))) << t; };
+            zeile("neu leer") << QString() << QString() << QStringList{leer} << false << vorher << false;
+            zeile("umbenennen leer") << "Verkauf" << QString() << QStringList{leer} << false << vorher << false;
+            zeile("neu") << QString() << "Personal" << QStringList() << false << mit(QString(), "neu|Personal|N|neu")
+                         << true;
+            zeile("neu existiert") << QString() << "verkauf" << QStringList{existiert} << true << vorher << false;
+            zeile("neu gelöscht, Ja") << QString() << "Lager" << QStringList{frage + "|Ja"} << false
+                                      << mit("11|Lager|J|4", "11|Lager|N|4") << true;
+            zeile("neu gelöscht, Nein") << QString() << "Lager" << QStringList{frage + "|Nein"} << false << vorher
+                                        << false;
+            // The row with the smaller key decides.
+            zeile("neu zweimal, gelöscht zuerst") << QString() << "Archiv" << QStringList{frage + "|Ja"} << false
+                                                  << mit("13|Archiv|J|13", "13|Archiv|N|13") << true;
+            zeile("umbenennen") << "Verkauf" << "Vertrieb" << QStringList() << false
+                                << mit("10|Verkauf|N|10", "10|Vertrieb|N|10") << true;
+            zeile("umbenennen auf aktive") << "Verkauf" << "Einkauf" << QStringList() << false
+                                           << mit("10|Verkauf|N|10", "10|Einkauf|N|10") << true;
+            zeile("umbenennen unverändert") << "Verkauf" << "Verkauf" << QStringList() << false << vorher << true;
+            zeile("umbenennen auf gelöschte") << "Verkauf" << "Lager" << QStringList() << false << vorher << false;
+        }
+    }
+
+    void speichern()
+    {
+        QFETCH(QString, tabelle);
+        QFETCH(QString, umbenennen);
+        QFETCH(QString, eingabe);
+        QFETCH(QStringList, erwartet);
+        QFETCH(bool, bleibt);
+        QFETCH(QStringList, nachher);
+        QFETCH(bool, notiz);
+        anlegen(tabelle, idFeld(tabelle), textFeld(tabelle),
+                {"10|Verkauf|N|10", "11|Lager|J|4", "12|Einkauf|N|12", "13|Archiv|J|13", "14|Archiv|N|14"});
+        QStringList erwarteteBoxen;
+        for (const QString& b : erwartet) {
+            erwarteteBoxen << b.section(QLatin1Char('|'), 0, 4);
+            fx->meldungen().antworte(b.endsWith(QLatin1String("|Ja"))     ? Meldungen::Ja
+                                     : b.endsWith(QLatin1String("|Nein")) ? Meldungen::Nein
+                                                                          : Meldungen::Ok);
+        }
+        QVERIFY(imFenster(tabelle, [&](TFVorgaben* f) {
+            if (umbenennen.isEmpty()) {
+                aktion(f, "actAnlegen")->trigger();
+            } else {
+                QVERIFY(doppelklick(f, umbenennen));
+                QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), umbenennen);
+                QCOMPARE(liste(f)->feld()->textFarbe(), QColor(0x8D, 0x8D, 0x8D));
+            }
+            QCOMPARE(modus(f), kEdit);
+            f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(eingabe);
+            aktion(f, "actSpeichern")->trigger();
+            QCOMPARE(boxen(fx->meldungen()), erwarteteBoxen);
+            QCOMPARE(gespeichertGezeigt(), notiz);
+            QCOMPARE(modus(f), bleibt ? kEdit : kBrowse);
+            if (bleibt)
+                QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), eingabe);
+        }));
+        QCOMPARE(zeilenVon(tabelle), nachher);
+    }
+
+    void loeschen_data()
+    {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<int>("antwort"); // 0: refused without question
+        QTest::addColumn<QString>("inaktiv");
+
+        QTest::newRow("leerer erster Eintrag") << QString() << 0 << "N";
+        QTest::newRow("ein Leerzeichen") << " " << 0 << "N";
+        QTest::newRow("Nein") << "Lager" << int(Meldungen::Nein) << "N";
+        QTest::newRow("Ja") << "Lager" << int(Meldungen::Ja) << "J";
+    }
+
+    void loeschen()
+    {
+        QFETCH(QString, eintrag);
+        QFETCH(int, antwort);
+        QFETCH(QString, inaktiv);
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), {"10| |N|10", "11|Lager|N|11"});
+        fx->meldungen().antworte(antwort == 0 ? int(Meldungen::Ok) : antwort);
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            QVERIFY(waehle(f, eintrag));
+            aktion(f, "actLoeschen")->trigger();
+            QCOMPARE(texte(f).contains(eintrag), inaktiv == QLatin1String("N"));
+        }));
+        QCOMPARE(boxen(fx->meldungen()),
+                 QStringList{antwort == 0 ? box(QStringLiteral("Information!"), M::Warnung, Meldungen::Ok, 0,
+                                                QStringLiteral("Dieser Datensatz darf nicht gelöscht werden!"))
+                                          : box(QStringLiteral("Sicherheitsabfrage"), M::Frage, JN, Meldungen::Nein,
+                                                QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"))});
+        const QString schluessel = eintrag.isEmpty() ? QStringLiteral("1") : eintrag == QLatin1String(" ") ? QStringLiteral("10") : QStringLiteral("11");
+        QCOMPARE(TestDatenbank::wert(QStringLiteral("SELECT INAKTIV FROM VORGABEN_ABTEILUNG WHERE ABTEILUNG_ID = ") + schluessel),
+                 inaktiv);
+    }
+
+    // An empty table: F3 disabled from the start, the moves answered with
+    // their messages, a double-click ignored.
+    void leereTabelle()
+    {
+        ausfuehren(QStringLiteral("UPDATE VORGABEN_TITEL SET INAKTIV = \"J\""));
+        fx->meldungen().antworte(Meldungen::Ok);
+        fx->meldungen().antworte(Meldungen::Ok);
+        m_startErgebnis = false;
+        QVERIFY(imFenster(kTitel, [&](TFVorgaben* f) {
+            QCOMPARE(f->windowTitle(), QStringLiteral("Vorgaben Tabelle \"VORGABEN_TITEL\""));
+            QCOMPARE(liste(f)->feld()->Feld(), QStringLiteral("TITEL"));
+            QVERIFY(texte(f).isEmpty());
+            QVERIFY(!aktion(f, "actLoeschen")->isEnabled());
+            f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_Up"))->click();
+            f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_down"))->click();
+            doppelklick(f, QPoint(20, 10));
+            QVERIFY(!f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->isVisible());
+        }));
+        // Start is true once the window has closed.
+        QVERIFY(m_startErgebnis);
+        QCOMPARE(boxen(fx->meldungen()),
+                 (QStringList{hinweis(QStringLiteral("Der markierte Datensatz ist bereits an ersterPosition!")),
+                              hinweis(QStringLiteral("Der markierte Datensatz ist bereits an letzter Position!"))}));
+    }
+
+    void verschieben_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<bool>("runter");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QStringList>("liste");
+        QTest::addColumn<QStringList>("nachher");
+
+        const QStringList unveraendert{"", "A", "B", "C"};
+        const QStringList vorher{"10|A|N|10", "11|B|N|20", "12|C|N|30"};
+        for (const QString& t : {kAbteilung, kTitel}) {
+            const auto zeile = [&](const char* name) -> QTestData& { return QTest::newRow(qPrintable(t + QStringLiteral(": ") + QLatin1String(name))) << t; };
+            zeile("hoch am Anfang") << QString() << false << "Der markierte Datensatz ist bereits an ersterPosition!"
+                                    << unveraendert << vorher;
+            zeile("runter am Ende") << "C" << true << "Der markierte Datensatz ist bereits an letzter Position!"
+                                    << unveraendert << vorher;
+            zeile("runter mit Schlüssel 1") << QString() << true << kErsterEintrag + "." << unveraendert << vorher;
+            zeile("hoch auf Schlüssel 1") << "A" << false << kErsterEintrag << unveraendert << vorher;
+            zeile("runter") << "A" << true << QString() << QStringList{"", "B", "A", "C"}
+                            << QStringList{"10|A|N|20", "11|B|N|10", "12|C|N|30"};
+            zeile("hoch") << "C" << false << QString() << QStringList{"", "A", "C", "B"}
+                          << QStringList{"10|A|N|10", "11|B|N|30", "12|C|N|20"};
+        }
+    }
+
+    void verschieben()
+    {
+        QFETCH(QString, tabelle);
+        QFETCH(QString, eintrag);
+        QFETCH(bool, runter);
+        QFETCH(QString, meldung);
+        QFETCH(QStringList, liste);
+        QFETCH(QStringList, nachher);
+        anlegen(tabelle, idFeld(tabelle), textFeld(tabelle), {"10|A|N|10", "11|B|N|20", "12|C|N|30"});
+        if (!meldung.isEmpty())
+            fx->meldungen().antworte(Meldungen::Ok);
+        QVERIFY(imFenster(tabelle, [&](TFVorgaben* f) {
+            QVERIFY(waehle(f, eintrag));
+            f->findChild<QAbstractButton*>(runter ? "ToolButton_down" : "ToolButton_Up")->click();
+            QCOMPARE(texte(f), liste);
+            QCOMPARE(aktuell(f), eintrag);
+        }));
+        QCOMPARE(boxen(fx->meldungen()), meldung.isEmpty() ? QStringList() : QStringList{hinweis(meldung)});
+        QCOMPARE(zeilenVon(tabelle), nachher);
+    }
+
+    // A swap whose second half fails writes neither half.
+    void tauschScheitert()
+    {
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), {"10|A|N|10", "11|B|N|20"});
+        ausfuehren(QStringLiteral("CREATE TRIGGER TAUSCH_SPERRE BEFORE UPDATE ON VORGABEN_ABTEILUNG FOR EACH ROW "
+                                  "IF NEW.ABTEILUNG_ID = 11 AND NEW.POSITION <> OLD.POSITION THEN "
+                                  "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Tausch gesperrt'; END IF"));
+        const auto weg = qScopeGuard([] { ausfuehren(QStringLiteral("DROP TRIGGER TAUSCH_SPERRE")); });
+        fx->meldungen().antworte(Meldungen::Ok);
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            QVERIFY(waehle(f, QStringLiteral("A")));
+            f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_down"))->click();
+            QCOMPARE(texte(f), (QStringList{"", "A", "B"}));
+            QCOMPARE(aktuell(f), QStringLiteral("A"));
+            QCOMPARE(modus(f), kBrowse);
+        }));
+        QCOMPARE(boxen(fx->meldungen()), QStringList{box(QStringLiteral("Halvaro"), M::Fehler, Meldungen::Ok,
+                                                         Meldungen::Ok, QStringLiteral("Tausch gesperrt"))});
+        QCOMPARE(zeilenVon(kAbteilung), (QStringList{"10|A|N|10", "11|B|N|20"}));
+    }
+
+    // A new entry whose POSITION cannot be written is not kept: nothing
+    // lands, the error is shown, no notice, and the edit goes on.
+    void einfuegenScheitert()
+    {
+        ausfuehren(QStringLiteral("CREATE TRIGGER POSITION_SPERRE BEFORE UPDATE ON VORGABEN_ABTEILUNG FOR EACH ROW "
+                                  "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Position gesperrt'"));
+        const auto weg = qScopeGuard([] { ausfuehren(QStringLiteral("DROP TRIGGER POSITION_SPERRE")); });
+        fx->meldungen().antworte(Meldungen::Ok);
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            aktion(f, "actAnlegen")->trigger();
+            f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Personal"));
+            aktion(f, "actSpeichern")->trigger();
+            QVERIFY(!gespeichertGezeigt());
+            QCOMPARE(modus(f), kEdit);
+            QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Personal"));
+        }));
+        QCOMPARE(boxen(fx->meldungen()), QStringList{box(QStringLiteral("Halvaro"), M::Fehler, Meldungen::Ok,
+                                                         Meldungen::Ok, QStringLiteral("Position gesperrt"))});
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT * FROM VORGABEN_ABTEILUNG")), 1);
+    }
+
+    // A rename whose row has gone meanwhile writes nothing and says nothing.
+    void umbenennenOhneZeile()
+    {
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), {"10|Verkauf|N|10"});
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            QVERIFY(doppelklick(f, QStringLiteral("Verkauf")));
+            ausfuehren(QStringLiteral("DELETE FROM VORGABEN_ABTEILUNG WHERE ABTEILUNG_ID = 10"));
+            f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Vertrieb"));
+            aktion(f, "actSpeichern")->trigger();
+            QVERIFY(!gespeichertGezeigt());
+            QCOMPARE(modus(f), kBrowse);
+            QCOMPARE(texte(f), QStringList{QString()});
+        }));
+        QVERIFY(zeilenVon(kAbteilung).isEmpty());
+    }
+
+    // A POSITION that is no whole number stops the move before it writes.
+    void positionOhneZahl()
+    {
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), {"10|A|N|10", "11|B|N|20"});
+        ausfuehren(QStringLiteral("UPDATE VORGABEN_ABTEILUNG SET POSITION = NULL WHERE ABTEILUNG_ID >= 10"));
+        fx->meldungen().antworte(Meldungen::Ok);
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            QCOMPARE(texte(f), (QStringList{"A", "B", ""}));
+            QVERIFY(waehle(f, QStringLiteral("A")));
+            f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_down"))->click();
+            QCOMPARE(aktuell(f), QStringLiteral("A"));
+        }));
+        QCOMPARE(boxen(fx->meldungen()),
+                 QStringList{box(QStringLiteral("Halvaro"), M::Fehler, Meldungen::Ok, Meldungen::Ok,
+                                 QStringLiteral("Der Wert \"\" der Spalte POSITION ist keine ganze Zahl; die Änderung "
+                                                "wird nicht ausgeführt."))});
+        QCOMPARE(zeilenVon(kAbteilung), (QStringList{"10|A|N|", "11|B|N|"}));
+    }
+
+    // The repair command puts department 7 on position 7 beside another
+    // row there; the two keep their order by key and can be moved apart.
+    void reparaturUndGleichePosition()
+    {
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"),
+                {"7|Lager|N|3", "8|Einkauf|N|7", "9|Verkauf|N|9"});
+        FMain->findChild<QAction*>(QStringLiteral("Reparatur"))->trigger();
+        QCOMPARE(zeilen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), 7),
+                 (QStringList{"7|Lager|N|7", "8|Einkauf|N|7", "9|Verkauf|N|9"}));
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            QCOMPARE(texte(f), (QStringList{"", "Lager", "Einkauf", "Verkauf"}));
+            QVERIFY(waehle(f, QStringLiteral("Verkauf")));
+            f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_Up"))->click();
+            QCOMPARE(texte(f), (QStringList{"", "Lager", "Verkauf", "Einkauf"}));
+            QCOMPARE(aktuell(f), QStringLiteral("Verkauf"));
+        }));
+        QCOMPARE(zeilen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), 7),
+                 (QStringList{"7|Lager|N|7", "8|Einkauf|N|9", "9|Verkauf|N|7"}));
+    }
+};
+
+QTEST_MAIN(TstTFVorgaben)
+#include "tst_tfvorgaben.moc"

@@ -1,0 +1,169 @@
+#pragma once
+// Helpers for the tests of the two list editors (user groups, reference
+// tables): what the list shows, choosing and double-clicking a row, the
+// rows of the table, and the boxes shown, each as one line of text.
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QtTest>
+
+#include "core/TFDM.h"
+#include "core/TFKurzmeldung.h"
+#include "platform/DatenPanelListe.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Meldungen.h"
+#include "tests/support/SkriptMeldungen.h"
+#include "tests/support/TestDatenbank.h"
+
+namespace Listenhilfe {
+
+// Keys of new rows start here: the rows a test lays out have smaller ones.
+constexpr int kNeueSchluessel = 50;
+
+inline DatenPanelListe* liste(QWidget* fenster) { return fenster->findChild<DatenPanelListe*>(QStringLiteral("DBCtrlGrid1")); }
+
+// The texts of the list's panels, top to bottom.
+inline QStringList texte(QWidget* fenster)
+{
+    QStringList t;
+    DatenPanelListe* l = liste(fenster);
+    for (int i = 0; i < l->zeilen(); ++i)
+        t << l->model()->index(i, 0).data().toString();
+    return t;
+}
+
+// The current row's text; "<keine>" without a current row.
+inline QString aktuell(QWidget* fenster)
+{
+    DatenPanelListe* l = liste(fenster);
+    const int z = l->aktuelleZeile();
+    return z < 0 ? QStringLiteral("<keine>") : l->model()->index(z, 0).data().toString();
+}
+
+inline QModelIndex zeileMit(QWidget* fenster, const QString& text)
+{
+    DatenPanelListe* l = liste(fenster);
+    for (int i = 0; i < l->zeilen(); ++i)
+        if (l->model()->index(i, 0).data().toString() == text)
+            return l->model()->index(i, 0);
+    return QModelIndex();
+}
+
+// A click on the row with the text.
+inline bool waehle(QWidget* fenster, const QString& text)
+{
+    const QModelIndex i = zeileMit(fenster, text);
+    if (!i.isValid())
+        return false;
+    DatenPanelListe* l = liste(fenster);
+    l->scrollTo(i);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(i).center());
+    return aktuell(fenster) == text;
+}
+
+inline void doppelklick(QWidget* fenster, const QPoint& punkt)
+{
+    QTest::mouseDClick(liste(fenster)->viewport(), Qt::LeftButton, {}, punkt);
+}
+
+inline bool doppelklick(QWidget* fenster, const QString& text)
+{
+    const QModelIndex i = zeileMit(fenster, text);
+    if (!i.isValid())
+        return false;
+    liste(fenster)->scrollTo(i);
+    doppelklick(fenster, liste(fenster)->visualRect(i).center());
+    return true;
+}
+
+inline QAction* aktion(QWidget* fenster, const char* name) { return fenster->findChild<QAction*>(QLatin1String(name)); }
+
+// The controls that the modes switch, as one line: which are shown and
+// enabled. "browse" and "edit" are the two expected lines.
+inline QString modus(QWidget* fenster)
+{
+    const auto an = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    const auto knopf = [&](const char* name) {
+        return an(fenster->findChild<QAbstractButton*>(QLatin1String(name))->isEnabled());
+    };
+    return QStringLiteral("Edit1=%1 Label1=%2 Liste=%3 Up=%4 down=%5 F2=%6%7 F3=%8%9 F7=%10%11 F12=%12%13")
+        .arg(an(fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"))->isVisible()),
+             an(fenster->findChild<QLabel*>(QStringLiteral("Label1"))->isVisible()), an(liste(fenster)->isEnabled()),
+             an(fenster->findChild<QWidget*>(QStringLiteral("ToolButton_Up"))->isVisible()),
+             an(fenster->findChild<QWidget*>(QStringLiteral("ToolButton_down"))->isVisible()),
+             an(aktion(fenster, "actAnlegen")->isEnabled()), knopf("BitBtn1"),
+             an(aktion(fenster, "actLoeschen")->isEnabled()), knopf("BitBtn4"))
+        .arg(an(aktion(fenster, "actSpeichern")->isEnabled()), knopf("BitBtn2"),
+             an(aktion(fenster, "actAbbruch")->isEnabled()), knopf("BitBtn5"));
+}
+inline const QString kBrowse = QStringLiteral("Edit1=0 Label1=0 Liste=1 Up=1 down=1 F2=11 F3=11 F7=00 F12=00");
+inline const QString kEdit = QStringLiteral("Edit1=1 Label1=1 Liste=0 Up=0 down=0 F2=00 F3=00 F7=11 F12=11");
+
+// New rows of the table get keys from kNeueSchluessel on (after the rows
+// with greater keys are gone).
+inline void neueSchluesselAb(const QString& tabelle)
+{
+    TestDatenbank::ausfuehren(QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = %2").arg(tabelle).arg(kNeueSchluessel));
+}
+
+// Rows "key|text|INAKTIV|POSITION" into a table of the layout.
+inline void anlegen(const QString& tabelle, const QString& id, const QString& feld, const QStringList& zeilen)
+{
+    for (const QString& z : zeilen) {
+        const QStringList t = z.split(QLatin1Char('|'));
+        TestDatenbank::ausfuehren(QStringLiteral("INSERT INTO %1 (%2, %3, INAKTIV, POSITION) VALUES (:K, :T, :I, :P)")
+                                      .arg(tabelle, id, feld),
+                                  {{QStringLiteral("K"), t.at(0).toInt()},
+                                   {QStringLiteral("T"), t.at(1)},
+                                   {QStringLiteral("I"), t.at(2)},
+                                   {QStringLiteral("P"), t.at(3).toInt()}});
+    }
+}
+
+// Every row with a key from ab on, as "key|text|INAKTIV|POSITION"; a new row
+// reads "neu" for its key, and for its POSITION when that equals its key.
+inline QStringList zeilen(const QString& tabelle, const QString& id, const QString& feld, int ab)
+{
+    DbAbfrage q(FDM->MyCon);
+    q.setSQL(QStringLiteral("SELECT %1, %2, INAKTIV, POSITION FROM %3 WHERE %1 >= :AB ORDER BY %1").arg(id, feld, tabelle));
+    q.setZahl(QStringLiteral("AB"), QString::number(ab));
+    q.open();
+    QStringList l;
+    for (q.first(); !q.eof(); q.next()) {
+        QString k = q.feldText(id);
+        QString p = q.feldText(QStringLiteral("POSITION"));
+        if (k.toInt() >= kNeueSchluessel) {
+            if (p == k)
+                p = QStringLiteral("neu");
+            k = QStringLiteral("neu");
+        }
+        l << QStringList{k, q.feldText(feld), q.feldText(QStringLiteral("INAKTIV")), p}.join(QLatin1Char('|'));
+    }
+    return l;
+}
+
+// A box as one line: caption, symbol, buttons, default button, text.
+inline QString box(const QString& titel, Meldungen::Symbol symbol, int knoepfe, int vorgabe, const QString& text)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5").arg(titel).arg(int(symbol)).arg(knoepfe).arg(vorgabe).arg(text);
+}
+inline QString hinweis(const QString& text) { return box(QStringLiteral("Hinweis"), Meldungen::Symbol::Warnung, Meldungen::Ok, 0, text); }
+
+inline QStringList boxen(const SkriptMeldungen& m)
+{
+    QStringList l;
+    for (const Meldungen::Anfrage& a : m.boxen())
+        l << (a.form == Meldungen::Form::Box ? box(a.titel, a.symbol, a.knoepfe, a.vorgabe, a.text)
+                                             : QStringLiteral("Dialog|%1|%2|%3").arg(int(a.typ)).arg(a.knoepfe).arg(a.text));
+    return l;
+}
+
+inline bool gespeichertGezeigt()
+{
+    return FKurzmeldung && FKurzmeldung->isVisible()
+        && FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text() == QLatin1String("Gespeichert!");
+}
+
+}
