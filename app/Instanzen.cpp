@@ -12,6 +12,7 @@
 #include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
 #include "access/TFPW_Wechsel.h"
 #include "access/TfdmBenutzerrechte.h"
+#include "access/TFBenutzerrechte.h"
 #include "contacts/TfdmKontakt.h"
 
 void ErzeugeInstanzen()
@@ -40,4 +41,6 @@ void ErzeugeInstanzen()
                                      [](const QString& Status, const QString& Mitarbeiter_ID) {
                                          FMitarbeiterverwaltung->Start(Status, Mitarbeiter_ID);
                                      }};
+    FBenutzerrechte = new TFBenutzerrechte(haupt);
+    TFMain::Benutzerrechte = {FBenutzerrechte.data(), [] { FBenutzerrechte->Start(); }};
 }

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QTableView>
 #include <QVector>
+#include <functional>
 
 class DbAbfrage;
 class DatenGitterModell;
+class QPainter;
 
 // A read-only data grid over a query (DbAbfrage).
 //
@@ -82,12 +84,19 @@ public:
     bool mehrfachauswahl() const;
     void setMehrfachauswahl(bool an);
 
+    // Called for every cell the grid paints, after the grid has drawn it
+    // its own way, with the cell's rectangle, row (0-based, a row of the
+    // query) and column: the owner draws more into it (a status picture).
+    using Zellmaler = std::function<void(QPainter& maler, const QRect& zelle, int zeile, int spalte)>;
+    void setZellmaler(Zellmaler maler);
+
 signals:
     // A column title was clicked; the sort state is already updated.
     void titelGeklickt(int spalte);
 
 private:
     friend class DatenGitterModell;
+    friend class DatenGitterZellmaler;
 
     void titelKlick(int spalte);
     void sortierPfeilZeigen();
@@ -105,4 +114,5 @@ private:
     QColor m_wechselFarbe;
     QColor m_festeFarbe;
     bool m_stelltZeile = false;
+    Zellmaler m_zellmaler;
 };
