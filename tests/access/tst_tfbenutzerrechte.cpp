@@ -501,6 +501,21 @@ private slots:
         QCOMPARE(ed("edSuche")->text(), QString());
     }
 
+    void zweiteOeffnungBehaeltGewaehltenMitarbeiter()
+    {
+        oeffnenSichtbar();
+        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
+        suche(QString());
+        klickeZeile(QStringLiteral("ddach"));
+        tippe(ed("edPasswort1"), QStringLiteral("halb"));
+        QTest::mouseClick(knopf("btnAbbruch"), Qt::LeftButton);
+
+        oeffnenSichtbar();
+        QCOMPARE(aktuelleZeile(), QStringLiteral("ddach"));
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("ddach"));
+        QCOMPARE(ed("edPasswort1")->text(), QStringLiteral("halb"));
+    }
+
     void klickZeigtMitarbeiter()
     {
         oeffnenSichtbar();
@@ -723,6 +738,39 @@ private slots:
             QCOMPARE(gruppenliste()->currentText(), gruppe);
         else
             QCOMPARE(konten(), vorher);
+    }
+
+    // A write the server refuses shows the driver's text, and no notice.
+    void abgelehnteSchreibungZeigtTreibertext()
+    {
+        oeffnenSichtbar();
+        suche(QString());
+        klickeZeile(QStringLiteral("aamsel"));
+        const QString vorher = konten();
+        ed("edLoginName")->setText(QString(101, QLatin1Char('x')));
+        meldungen().antworte(Meldungen::Ok);
+        QTest::mouseClick(knopf("JvXPButton_LoginName"), Qt::LeftButton);
+        QCOMPARE(meldungen().boxen().size(), 1);
+        const Meldungen::Anfrage box = meldungen().boxen().at(0);
+        QCOMPARE(box.symbol, Meldungen::Symbol::Fehler);
+        QVERIFY2(box.text.contains(QLatin1String("LOGINNAME")), qPrintable(box.text));
+        QVERIFY(!notizGezeigt());
+        QCOMPARE(konten(), vorher);
+    }
+
+    // Painting the list leaves the keyboard where it is: a password being
+    // typed does not go on in the search field.
+    void neuZeichnenLaesstFokus()
+    {
+        oeffnenSichtbar();
+        suche(QString());
+        klickeZeile(QStringLiteral("aamsel"));
+        ed("edPasswort1")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), ed("edPasswort1"));
+        gitter()->viewport()->repaint();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("geheim"));
+        QCOMPARE(ed("edPasswort1")->text(), QStringLiteral("geheim"));
+        QCOMPARE(ed("edSuche")->text(), QString());
     }
 
     // An employee whose row is gone by the time of the save: nothing is
