@@ -276,7 +276,9 @@ void TFBenutzerrechte::ColorGrid(DatenGitter* dbgIn, DbAbfrage* qryIn, QPainter&
     Q_UNUSED(dbgIn);
     // The grid has drawn the cell its own way; the status picture goes into
     // the first column of every row that holds an employee.
-    if (DataCol != 0 || !qryIn->isOpen() || Zeile < 0 || Zeile >= qryIn->recordCount())
+    // Painting must never raise: a list without these columns gets no picture.
+    if (DataCol != 0 || !qryIn->isOpen() || Zeile < 0 || Zeile >= qryIn->recordCount()
+        || !qryIn->hatFeld(QStringLiteral("BENUTZERGRUPPE_ID")) || !qryIn->hatFeld(QStringLiteral("GESPERRT")))
         return;
     const QString gruppe = DbAbfrage::alsText(qryIn->wertAn(Zeile, qryIn->spaltenIndex(QStringLiteral("BENUTZERGRUPPE_ID"))));
     const QString gesperrt = DbAbfrage::alsText(qryIn->wertAn(Zeile, qryIn->spaltenIndex(QStringLiteral("GESPERRT"))));
