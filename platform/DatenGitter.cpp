@@ -354,7 +354,7 @@ void DatenGitter::setTitelHoehe(int hoehe) { horizontalHeader()->setFixedHeight(
 void DatenGitter::setZellmaler(Zellmaler maler)
 {
     // Grids without a painter of their own keep the view's own delegate.
-    if (!m_zellmaler && maler)
+    if (maler && !dynamic_cast<DatenGitterZellmaler*>(itemDelegate()))
         setItemDelegate(new DatenGitterZellmaler(this));
     m_zellmaler = std::move(maler);
     viewport()->update();
