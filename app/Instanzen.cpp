@@ -12,6 +12,7 @@
 #include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
 #include "access/TFPW_Wechsel.h"
 #include "access/TfdmBenutzerrechte.h"
+#include "access/TFBenutzerrechte.h"
 #include "contacts/TfdmKontakt.h"
 #include "access/TFBenutzergruppen.h"
 #include "reference_tables/TFVorgaben.h"
@@ -48,6 +49,8 @@ void ErzeugeInstanzen()
         FBenutzergruppen = new TFBenutzergruppen(FMain);
         FBenutzergruppen->Start();
     };
+    FBenutzerrechte = new TFBenutzerrechte(haupt);
+    TFMain::Benutzerrechte = {FBenutzerrechte.data(), [] { FBenutzerrechte->Start(); }};
     FVorgaben = new TFVorgaben(haupt);
     TFMain::Vorgaben_Start = [](const QString& Tabelle, const QString& ID_Feld, const QString& Feld) {
         return FVorgaben->Start(Tabelle, ID_Feld, Feld);

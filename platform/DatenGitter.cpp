@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -106,6 +108,25 @@ private:
     DatenGitter* m_gitter;
     int m_zeilen = 0;
     QVector<int> m_felder; // per grid column: the query's column, -1 without field
+};
+
+// Paints a cell the default way, then lets the owner's painter add to it.
+class DatenGitterZellmaler : public QStyledItemDelegate {
+public:
+    explicit DatenGitterZellmaler(DatenGitter* gitter) : QStyledItemDelegate(gitter), m_gitter(gitter) {}
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(maler, option, index);
+        if (!m_gitter->m_zellmaler || !index.isValid())
+            return;
+        maler->save();
+        m_gitter->m_zellmaler(*maler, option.rect, index.row(), index.column());
+        maler->restore();
+    }
+
+private:
+    DatenGitter* m_gitter;
 };
 
 DatenGitter::DatenGitter(QWidget* parent)
@@ -391,6 +412,15 @@ void DatenGitter::setZeilenHoehe(int hoehe) { verticalHeader()->setDefaultSectio
 int DatenGitter::titelHoehe() const { return horizontalHeader()->height(); }
 
 void DatenGitter::setTitelHoehe(int hoehe) { horizontalHeader()->setFixedHeight(hoehe); }
+
+void DatenGitter::setZellmaler(Zellmaler maler)
+{
+    // Grids without a painter of their own keep the view's own delegate.
+    if (maler && !dynamic_cast<DatenGitterZellmaler*>(itemDelegate()))
+        setItemDelegate(new DatenGitterZellmaler(this));
+    m_zellmaler = std::move(maler);
+    viewport()->update();
+}
 
 bool DatenGitter::mehrfachauswahl() const { return selectionMode() == QAbstractItemView::ExtendedSelection; }
 

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QTableView>
 #include <QVector>
+#include <functional>
 
 class DbAbfrage;
 class DatenGitterModell;
+class QPainter;
 
 // A read-only data grid over a query (DbAbfrage).
 //
@@ -88,6 +90,12 @@ public:
     // every column at that width and scrolls sideways.
     void setSpaltenAutomatisch(int mindestbreite);
 
+    // Called for every cell the grid paints, after the grid has drawn it
+    // its own way, with the cell's rectangle, row (0-based, a row of the
+    // query) and column: the owner draws more into it (a status picture).
+    using Zellmaler = std::function<void(QPainter& maler, const QRect& zelle, int zeile, int spalte)>;
+    void setZellmaler(Zellmaler maler);
+
 protected:
     bool viewportEvent(QEvent* ereignis) override;
 
@@ -97,6 +105,7 @@ signals:
 
 private:
     friend class DatenGitterModell;
+    friend class DatenGitterZellmaler;
 
     void titelKlick(int spalte);
     void sortierPfeilZeigen();
@@ -116,4 +125,5 @@ private:
     QColor m_festeFarbe;
     bool m_stelltZeile = false;
     int m_automatischeMindestbreite = 0; // 0: the columns keep their widths
+    Zellmaler m_zellmaler;
 };

@@ -1,0 +1,463 @@
+#include "access/TFBenutzerrechte.h"
+#include "ui_TFBenutzerrechte.h"
+
+#include "access/Modulschluessel.h"
+#include "core/Designgroesse.h"
+#include "core/TFKurzmeldung.h"
+#include "core/ToolHashMD5.h"
+#include "platform/DatenGitter.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
+#include "platform/Fenstergeruest.h"
+#include "platform/Meldungen.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+
+QPointer<TFBenutzerrechte> FBenutzerrechte;
+
+namespace {
+
+const QString Modul_Benutzerrechte = QStringLiteral("100");
+const QString SubModul_Benutzerrechte = QStringLiteral("003");
+constexpr int Mindestrecht_Benutzerrechte = 64;
+
+const QString kGruppenliste =
+    QStringLiteral("Select * From BENUTZERGRUPPEN Where INAKTIV <> \"J\"        Order by BENUTZERGRUPPE ASC");
+const QString kGruppenSuche = QStringLiteral("Select * From BENUTZERGRUPPEN Where INAKTIV <> \"J\" Order by BENUTZERGRUPPE ASC");
+const QString kBenutzerangaben = QStringLiteral(
+    "Select * from MITARBEITER INNER JOIN (KONTAKTDATEN,PLZ,VORGABEN_ANREDE,BENUTZERGRUPPEN) ON  "
+    "MITARBEITER.KONTAKTDATEN_ID = KONTAKTDATEN.KONTAKTDATEN_ID AND MITARBEITER.BENUTZERGRUPPE_ID = "
+    "BENUTZERGRUPPEN.BENUTZERGRUPPE_ID AND KONTAKTDATEN.PLZ_ID = PLZ.PLZ_ID AND KONTAKTDATEN.ANREDE_ID = "
+    "VORGABEN_ANREDE.ANREDE_ID AND MITARBEITER.INAKTIV = \"N\" AND MITARBEITER.MITARBEITER_ID Like :MITARBEITER_ID");
+// MITARBEITER comes first, so where the joined tables share a column name
+// (INAKTIV, BENUTZERGRUPPE_ID, KONTAKTDATEN_ID) the list reads the employee's.
+const QString kBenutzerliste = QStringLiteral(
+    "Select * From MITARBEITER INNER JOIN (KONTAKTDATEN, BENUTZERGRUPPEN, PLZ, VORGABEN_ANREDE) ON "
+    "MITARBEITER.KONTAKTDATEN_ID = KONTAKTDATEN.KONTAKTDATEN_ID AND "
+    "MITARBEITER.BENUTZERGRUPPE_ID = BENUTZERGRUPPEN.BENUTZERGRUPPE_ID AND KONTAKTDATEN.PLZ_ID = PLZ.PLZ_ID AND "
+    "KONTAKTDATEN.ANREDE_ID = VORGABEN_ANREDE.ANREDE_ID "
+    "Where MITARBEITER.INAKTIV = \"N\" AND MITARBEITER.LOGINNAME <> \"admin\" AND %1 LIKE :Suchbegriff "
+    "Order by %2");
+
+// What each sortable column of the list searches and orders by. The grid's
+// sorted column only picks one of these entries; no text of the grid
+// reaches the SQL.
+struct Sortierung {
+    QString feld;
+    QString suchspalte;
+    QStringList ordnung;
+};
+const QList<Sortierung>& Sortierungen()
+{
+    static const QList<Sortierung> s{
+        {QStringLiteral("LOGINNAME"), QStringLiteral("MITARBEITER.LOGINNAME"), {QStringLiteral("MITARBEITER.LOGINNAME")}},
+        {QStringLiteral("PERSONALNUMMER"), QStringLiteral("MITARBEITER.PERSONALNUMMER"),
+         {QStringLiteral("MITARBEITER.PERSONALNUMMER")}},
+        {QStringLiteral("NACHNAME"), QStringLiteral("KONTAKTDATEN.NACHNAME"),
+         {QStringLiteral("KONTAKTDATEN.NACHNAME"), QStringLiteral("KONTAKTDATEN.VORNAME")}},
+        {QStringLiteral("VORNAME"), QStringLiteral("KONTAKTDATEN.VORNAME"),
+         {QStringLiteral("KONTAKTDATEN.NACHNAME"), QStringLiteral("KONTAKTDATEN.VORNAME")}},
+        {QStringLiteral("BENUTZERGRUPPE"), QStringLiteral("BENUTZERGRUPPEN.BENUTZERGRUPPE"),
+         {QStringLiteral("BENUTZERGRUPPEN.BENUTZERGRUPPE")}},
+    };
+    return s;
+}
+
+const QString kZugangErlaubt = QStringLiteral("Zugang erlaubt");
+const QString kZugangGesperrt = QStringLiteral("Zugang gesperrt");
+
+// The two status pictures of the list, 16 x 16.
+QPixmap Statusbild(bool haken)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    QPen stift(haken ? QColor(0x1c, 0x9a, 0x2c) : QColor(0xd8, 0x1e, 0x1e), 3.0);
+    stift.setCapStyle(Qt::RoundCap);
+    stift.setJoinStyle(Qt::RoundJoin);
+    maler.setPen(stift);
+    if (haken) {
+        const QPointF punkte[] = {{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}};
+        maler.drawPolyline(punkte, 3);
+    } else {
+        maler.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        maler.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    }
+    return bild;
+}
+
+}
+
+TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFBenutzerrechte>())
+{
+    setObjectName(QStringLiteral("FBenutzerrechte"));
+    ui->setupUi(this);
+
+    // A .ui file stores point sizes only; this window is laid out in pixels.
+    pixelSchrift(this, QStringLiteral("Tahoma"), 11);
+    pixelSchrift(ui->JvDBGrid1, QStringLiteral("Verdana"), 13);
+    pixelSchrift(ui->JvDBSearchCB_Benutzergruppe, QStringLiteral("Arial"), 11);
+    pixelSchrift(ui->edPasswort1, QStringLiteral("Arial"), 13);
+    pixelSchrift(ui->edPasswort2, QStringLiteral("Arial"), 13);
+    pixelSchrift(ui->BitBtn5, QStringLiteral("Verdana"), 12);
+    pixelSchrift(ui->btnAbbruch, QStringLiteral("Verdana"), 12);
+
+    ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->btnAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui->JvXPButton_LoginName->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_ImageList1 << Statusbild(false) << Statusbild(true);
+
+    quBenutzer = neueAbfrage(this, QStringLiteral("quBenutzer"));
+    quSuchen_Benutzer = neueAbfrage(this, QStringLiteral("quSuchen_Benutzer"));
+    quBenutzergruppen = neueAbfrage(this, QStringLiteral("quBenutzergruppen"));
+    quSuchen_BG = neueAbfrage(this, QStringLiteral("quSuchen_BG"));
+    quSpeichern = neueAbfrage(this, QStringLiteral("quSpeichern"));
+
+    DatenGitter* gitter = ui->JvDBGrid1;
+    gitter->setSpalten({
+        {QStringLiteral("STATUS"), QStringLiteral("Status"), 56},
+        {QStringLiteral("LOGINNAME"), QStringLiteral("Loginname"), 88},
+        {QStringLiteral("PERSONALNUMMER"), QStringLiteral("PersNr"), 62},
+        {QStringLiteral("NACHNAME"), QStringLiteral("Nachname"), 94},
+        {QStringLiteral("VORNAME"), QStringLiteral("Vorname"), 90},
+        {QStringLiteral("BENUTZERGRUPPE"), QStringLiteral("Benutzergruppe"), 155},
+    });
+    gitter->setAbfrage(quBenutzer);
+    // The columns fill the grid: the last one takes the width left over.
+    gitter->horizontalHeader()->setStretchLastSection(true);
+    gitter->setZellmaler([this](QPainter& maler, const QRect& zelle, int zeile, int spalte) {
+        ColorGrid(ui->JvDBGrid1, quBenutzer, maler, zelle, zeile, spalte);
+    });
+    ui->JvDBSearchCB_Benutzergruppe->setAbfrage(quBenutzergruppen);
+
+    connect(gitter, &QAbstractItemView::clicked, this, Fehleranzeige::abgefangen([this] { JvDBGrid1CellClick(); }));
+    connect(gitter, &DatenGitter::titelGeklickt, this,
+            [this](int spalte) { Fehleranzeige::fehlerAbfangen([&] { JvDBGrid1TitleClick(spalte); }); });
+    connect(ui->JvXPButton_Benutzergruppe, &QPushButton::clicked, this,
+            Fehleranzeige::abgefangen([this] { JvXPButton_BenutzergruppeClick(); }));
+    connect(ui->JvXPButton_LoginName, &QPushButton::clicked, this,
+            Fehleranzeige::abgefangen([this] { JvXPButton_LoginNameClick(); }));
+    connect(ui->JvXPButton_Passwort, &QPushButton::clicked, this,
+            Fehleranzeige::abgefangen([this] { JvXPButton_PasswortClick(); }));
+    connect(ui->JvXPButton_Zugang, &QPushButton::clicked, this,
+            Fehleranzeige::abgefangen([this] { JvXPButton_ZugangClick(); }));
+    connect(ui->btnAbbruch, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { btnAbbruchClick(); }));
+    ui->edSuche->installEventFilter(this);
+
+    FormCreate();
+    // Made once at start and shown only by Start.
+    hide();
+}
+
+TFBenutzerrechte::~TFBenutzerrechte() = default;
+
+void TFBenutzerrechte::FormCreate() { Designgroesse_anwenden(this); }
+
+void TFBenutzerrechte::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Panel2 is aligned to the right edge and fills the height.
+    const int breite = ui->Panel2->width();
+    ui->Panel2->setGeometry(width() - breite, 0, breite, height());
+}
+
+void TFBenutzerrechte::changeEvent(QEvent* event)
+{
+    // A window shown on its own before the main window docks it keeps its
+    // native window, and a close would then go to that window instead of
+    // hiding the docked child.
+    if (event->type() == QEvent::ParentChange && !isWindow() && windowHandle())
+        destroy();
+    QWidget::changeEvent(event);
+}
+
+bool TFBenutzerrechte::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Every key released in the search field rebuilds the list; a held key
+    // counts once, when it is let go.
+    if (objekt == ui->edSuche && ereignis->type() == QEvent::KeyRelease
+        && !static_cast<QKeyEvent*>(ereignis)->isAutoRepeat())
+        Fehleranzeige::fehlerAbfangen([this] { edSucheKeyUp(); });
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+bool TFBenutzerrechte::Rechte_pruefen()
+{
+    return Modulschluessel{Modul_Benutzerrechte, SubModul_Benutzerrechte, Mindestrecht_Benutzerrechte}.pruefen();
+}
+
+// ---------------------------------------------------------------------------
+// Start and end
+// ---------------------------------------------------------------------------
+
+void TFBenutzerrechte::Start()
+{
+    bZugriffModul = Rechte_pruefen();
+    if (!bZugriffModul) {
+        Modul_beenden(this);
+        return;
+    }
+    try {
+        // The strips that the two panels leave free show black.
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        setAutoFillBackground(true);
+
+        quBenutzergruppen->setSQL(kGruppenliste);
+        quBenutzergruppen->open();
+
+        // The sorted column stays from the last opening; its order starts
+        // ascending again.
+        ui->JvDBGrid1->setSortMarker(DatenGitter::SortMarke::Up);
+        Benutzerliste_laden();
+        show();
+        ui->edSuche->clear();
+        ui->edSuche->setFocus();
+    } catch (const std::exception& e) {
+        // The user must not be left with a half-filled window and no ribbon.
+        Fehleranzeige::zeigen(e);
+        Modul_beenden(this);
+    }
+}
+
+void TFBenutzerrechte::btnAbbruchClick() { Modul_beenden(this); }
+
+// ---------------------------------------------------------------------------
+// The list
+// ---------------------------------------------------------------------------
+
+void TFBenutzerrechte::Benutzerliste_laden()
+{
+    DatenGitter* gitter = ui->JvDBGrid1;
+    {
+        Sanduhr sanduhr;
+        bool gesperrt = true;
+        quBenutzer->disableControls();
+        // A rebuild that fails leaves the list empty and says nothing.
+        try {
+            const QString S = gitter->SortedField();
+            for (int i = 0; i < gitter->spaltenAnzahl(); ++i)
+                gitter->setTitelFett(i, gitter->spaltenFeld(i) == S);
+
+            const Sortierung* sortierung = nullptr;
+            for (const Sortierung& s : Sortierungen())
+                if (s.feld == S.toUpper())
+                    sortierung = &s;
+            if (!sortierung)
+                throw Fehler(QStringLiteral("Nach '%1' kann nicht sortiert werden").arg(S));
+            const QString richtung = gitter->SortMarker() == DatenGitter::SortMarke::Down ? QStringLiteral(" DESC")
+                                                                                          : QStringLiteral(" ASC");
+            quBenutzer->setSQL(kBenutzerliste.arg(sortierung->suchspalte,
+                                                  sortierung->ordnung.join(richtung + QStringLiteral(", ")) + richtung));
+            quBenutzer->setText(QStringLiteral("Suchbegriff"), ui->edSuche->text() + QLatin1Char('%'));
+            quBenutzer->open();
+            quBenutzer->enableControls();
+            gesperrt = false;
+
+            // The list stays on the employee chosen last, if it still holds him.
+            if (!sAusgewBenutzer.isEmpty())
+                quBenutzer->locate(QStringLiteral("PERSONALNUMMER"), sAusgewBenutzer);
+        } catch (const std::exception&) {
+        }
+        if (gesperrt)
+            quBenutzer->enableControls();
+    }
+    ui->Memo1->setPlainText(quBenutzer->sql());
+}
+
+void TFBenutzerrechte::ColorGrid(DatenGitter* dbgIn, DbAbfrage* qryIn, QPainter& maler, const QRect& Rect, int Zeile,
+                                 int DataCol)
+{
+    Q_UNUSED(dbgIn);
+    // The grid has drawn the cell its own way; the status picture goes into
+    // the first column of every row that holds an employee.
+    // Painting must never raise: a list without these columns gets no picture.
+    if (DataCol != 0 || !qryIn->isOpen() || Zeile < 0 || Zeile >= qryIn->recordCount()
+        || !qryIn->hatFeld(QStringLiteral("BENUTZERGRUPPE_ID")) || !qryIn->hatFeld(QStringLiteral("GESPERRT")))
+        return;
+    const QString gruppe = DbAbfrage::alsText(qryIn->wertAn(Zeile, qryIn->spaltenIndex(QStringLiteral("BENUTZERGRUPPE_ID"))));
+    const QString gesperrt = DbAbfrage::alsText(qryIn->wertAn(Zeile, qryIn->spaltenIndex(QStringLiteral("GESPERRT"))));
+    const int bild = gruppe != QLatin1String("1") && gesperrt != QLatin1String("J") ? 1 : 0;
+    maler.drawPixmap(Rect.left() + 12, Rect.top() + 1, m_ImageList1.value(bild));
+}
+
+void TFBenutzerrechte::JvDBGrid1TitleClick(int Column)
+{
+    if (ui->JvDBGrid1->spaltenFeld(Column) == QLatin1String("STATUS")) {
+        Meldungen::box(QStringLiteral("Die Status-Spalte kann nicht sortiert werden."), QStringLiteral("Information"),
+                       Meldungen::Symbol::Kein, Meldungen::Ok);
+        ui->edSuche->setFocus();
+        return;
+    }
+    ui->JvDBGrid1->setMehrfachauswahl(false);
+    Benutzerliste_laden();
+    ui->edSuche->clear();
+    ui->edSuche->setFocus();
+    ui->JvDBGrid1->setMehrfachauswahl(true);
+}
+
+void TFBenutzerrechte::edSucheKeyUp() { Benutzerliste_laden(); }
+
+void TFBenutzerrechte::JvDBGrid1CellClick()
+{
+    if (!quBenutzer->isOpen() || quBenutzer->recordCount() == 0)
+        return;
+    sAusgewBenutzer = quBenutzer->feldText(QStringLiteral("PERSONALNUMMER"));
+    ui->edPasswort1->clear();
+    ui->edPasswort2->clear();
+    Benutzerangaben_anzeigen(true);
+    ui->edSuche->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// The details of one employee
+// ---------------------------------------------------------------------------
+
+void TFBenutzerrechte::Benutzerangaben_anzeigen(bool Fehlerausgabe)
+{
+    const bool listeDa = quBenutzer->isOpen() && quBenutzer->recordCount() > 0;
+    const auto listenwert = [&](const char* feld) {
+        return listeDa ? quBenutzer->feldText(QLatin1String(feld)) : QString();
+    };
+
+    quSuchen_Benutzer->setSQL(kBenutzerangaben);
+    quSuchen_Benutzer->setText(QStringLiteral("MITARBEITER_ID"), listenwert("MITARBEITER_ID"));
+    quSuchen_Benutzer->open();
+    quSuchen_Benutzer->first();
+    const bool da = quSuchen_Benutzer->recordCount() > 0;
+    const auto wert = [&](const char* feld) {
+        return da ? quSuchen_Benutzer->feldText(QLatin1String(feld)) : QString();
+    };
+    ui->edVorname->setText(wert("VORNAME"));
+    ui->edNachname->setText(wert("NACHNAME"));
+    ui->edPersNr->setText(wert("PERSONALNUMMER"));
+    ui->edLoginName->setText(wert("LOGINNAME"));
+    m_Mitarbeiter_ID = wert("MITARBEITER_ID");
+    const QString gesperrt = wert("GESPERRT");
+
+    // The drop-down lists the same rows in the same order, so the count
+    // selects the employee's group there.
+    const QString gruppe = listenwert("BENUTZERGRUPPE");
+    quSuchen_BG->setSQL(kGruppenSuche);
+    quSuchen_BG->open();
+    int index = -1;
+    int i = 0;
+    for (quSuchen_BG->first(); !quSuchen_BG->eof(); quSuchen_BG->next(), ++i) {
+        if (quSuchen_BG->feldText(QStringLiteral("BENUTZERGRUPPE")) == gruppe) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0 && Fehlerausgabe)
+        Meldungen::box(QStringLiteral("Die zugehörige Benutzergruppe wurde gelöscht!\r\n"
+                                      "Der Benutzer gehört daher keiner Gruppe mehr an!"),
+                       QStringLiteral("Information"), Meldungen::Symbol::Kein, Meldungen::Ok);
+    ui->JvDBSearchCB_Benutzergruppe->setItemIndex(index);
+
+    ui->JvComboBox_Zugang->setCurrentText(gesperrt == QLatin1String("J") ? kZugangGesperrt : kZugangErlaubt);
+}
+
+// ---------------------------------------------------------------------------
+// The four saves. Each writes to the employee whose details are shown.
+// ---------------------------------------------------------------------------
+
+bool TFBenutzerrechte::Mitarbeiter_schreiben(const QString& sql, const QString& parameter, const QString& wert)
+{
+    quSpeichern->setSQL(sql);
+    quSpeichern->setText(parameter, wert);
+    quSpeichern->setText(QStringLiteral("MITARBEITER_ID"), m_Mitarbeiter_ID);
+    quSpeichern->execute();
+    if (quSpeichern->rowsAffected() > 0)
+        return true;
+    // The server counts only the rows it changed: a value the row already
+    // holds is no change, yet the row was found.
+    quSpeichern->setSQL(QStringLiteral("Select MITARBEITER_ID From MITARBEITER Where MITARBEITER_ID = :MITARBEITER_ID"));
+    quSpeichern->setText(QStringLiteral("MITARBEITER_ID"), m_Mitarbeiter_ID);
+    quSpeichern->open();
+    return quSpeichern->recordCount() > 0;
+}
+
+void TFBenutzerrechte::Nach_Speichern(bool geschrieben)
+{
+    Benutzerliste_laden();
+    if (quBenutzer->isOpen()
+        && (m_Mitarbeiter_ID.isEmpty() || !quBenutzer->locate(QStringLiteral("MITARBEITER_ID"), m_Mitarbeiter_ID)))
+        quBenutzer->first();
+    Benutzerangaben_anzeigen(true);
+    ui->edSuche->setFocus();
+    if (geschrieben && FKurzmeldung)
+        FKurzmeldung->Start(QStringLiteral("Gespeichert!"), QString());
+}
+
+void TFBenutzerrechte::JvXPButton_BenutzergruppeClick()
+{
+    if (m_Mitarbeiter_ID.isEmpty())
+        return;
+    // The key of the entry chosen; with none chosen (the employee's group
+    // was deleted) there is nothing to write.
+    const int index = ui->JvDBSearchCB_Benutzergruppe->ItemIndex();
+    if (index < 0 || !quBenutzergruppen->isOpen() || index >= quBenutzergruppen->recordCount())
+        return;
+    const QString gruppe = DbAbfrage::alsText(
+        quBenutzergruppen->wertAn(index, quBenutzergruppen->spaltenIndex(QStringLiteral("BENUTZERGRUPPE_ID"))));
+    Nach_Speichern(Mitarbeiter_schreiben(
+        QStringLiteral("Update MITARBEITER Set BENUTZERGRUPPE_ID = :Benutzergruppe_ID WHERE MITARBEITER_ID =    "
+                       ":MITARBEITER_ID"),
+        QStringLiteral("Benutzergruppe_ID"), gruppe));
+}
+
+void TFBenutzerrechte::JvXPButton_LoginNameClick()
+{
+    if (m_Mitarbeiter_ID.isEmpty())
+        return;
+    const QString login = ui->edLoginName->text();
+    if (login.isEmpty())
+        return;
+    // Every employee counts, inactive ones too.
+    quSuchen_Benutzer->setSQL(QStringLiteral("Select * from MITARBEITER Where LOGINNAME = :LoginName"));
+    quSuchen_Benutzer->setText(QStringLiteral("LoginName"), login);
+    quSuchen_Benutzer->open();
+    for (quSuchen_Benutzer->first(); !quSuchen_Benutzer->eof(); quSuchen_Benutzer->next()) {
+        if (quSuchen_Benutzer->feldText(QStringLiteral("MITARBEITER_ID")) != m_Mitarbeiter_ID) {
+            Meldungen::MessageDlg(QStringLiteral("Der eingegebene Loginname ist bereits vergeben!"),
+                                  Meldungen::Typ::Information, Meldungen::Ok);
+            return;
+        }
+    }
+    Nach_Speichern(Mitarbeiter_schreiben(
+        QStringLiteral("Update MITARBEITER Set LOGINNAME = :LoginName WHERE MITARBEITER_ID =    :MITARBEITER_ID"),
+        QStringLiteral("LoginName"), login));
+}
+
+void TFBenutzerrechte::JvXPButton_PasswortClick()
+{
+    if (m_Mitarbeiter_ID.isEmpty())
+        return;
+    const QString passwort = ui->edPasswort1->text();
+    if (passwort.isEmpty() || passwort != ui->edPasswort2->text()) {
+        Meldungen::box(QStringLiteral("Die Felder \"Neues Passwort\" und \"Passwort bestätigen\" sind leer oder deren "
+                                      "Inhalt ist unterschiedlich!"),
+                       QStringLiteral("Information"), Meldungen::Symbol::Kein, Meldungen::Ok);
+        return;
+    }
+    Nach_Speichern(Mitarbeiter_schreiben(
+        QStringLiteral("Update MITARBEITER Set PASSWORT  = :PASSWORT Where MITARBEITER_ID = :MITARBEITER_ID"),
+        QStringLiteral("PASSWORT"), ToolHashMD5::MD5_Kennwort(passwort)));
+}
+
+void TFBenutzerrechte::JvXPButton_ZugangClick()
+{
+    if (m_Mitarbeiter_ID.isEmpty())
+        return;
+    // Only this exact text allows; anything else typed locks the account.
+    const QString gesperrt = ui->JvComboBox_Zugang->currentText() == kZugangErlaubt ? QStringLiteral("N")
+                                                                                     : QStringLiteral("J");
+    Nach_Speichern(Mitarbeiter_schreiben(
+        QStringLiteral("Update MITARBEITER Set GESPERRT = :Gesperrt WHERE MITARBEITER_ID =    :MITARBEITER_ID"),
+        QStringLiteral("Gesperrt"), gesperrt));
+}
