@@ -11,6 +11,7 @@
 #include "contact_windows/TFMitarbeiterverwaltung.h"
 #include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
 #include "access/TFPW_Wechsel.h"
+#include "access/TFGruppenrechte.h"
 #include "access/TfdmBenutzerrechte.h"
 #include "contacts/TfdmKontakt.h"
 
@@ -40,4 +41,6 @@ void ErzeugeInstanzen()
                                      [](const QString& Status, const QString& Mitarbeiter_ID) {
                                          FMitarbeiterverwaltung->Start(Status, Mitarbeiter_ID);
                                      }};
+    FGruppenrechte = new TFGruppenrechte(haupt);
+    TFMain::Gruppenrechte = {FGruppenrechte.data(), [] { FGruppenrechte->Start(); }};
 }
