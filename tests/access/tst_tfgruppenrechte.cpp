@@ -462,6 +462,26 @@ private slots:
         QCOMPARE(recht(QStringLiteral("`USER`"), m_lager, "200", "002"), QStringLiteral("64"));
     }
 
+    // A save the database refuses shows the driver's text and no notice.
+    void speichernScheitert()
+    {
+        Programmfixture::rechteSetzen(m_lager, {{"200", "002", 64}});
+        oeffnen();
+        gruppeNennen(QStringLiteral("Lager"));
+        laden(QStringLiteral("200"), QStringLiteral("002"));
+        ankreuzen({"cb11"});
+        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE ZUGRIFFSRECHTE TO ZR_WEG"));
+        m().antworte(Meldungen::Ok);
+        speichern();
+        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE ZR_WEG TO ZUGRIFFSRECHTE"));
+        QCOMPARE(m().boxen().size(), 1);
+        QCOMPARE(m().boxen().first().titel, QStringLiteral("Halvaro"));
+        QVERIFY2(m().boxen().first().text.contains(QLatin1String("ZUGRIFFSRECHTE")),
+                 qPrintable(m().boxen().first().text));
+        QVERIFY(!FKurzmeldung->isVisible());
+        QCOMPARE(recht(QStringLiteral("`USER`"), m_lager, "200", "002"), QStringLiteral("64"));
+    }
+
     // The main window's action through to a saved row, which the rights
     // check of the group's members then reads; the next opening shows what
     // this one left.
