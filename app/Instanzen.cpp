@@ -11,6 +11,7 @@
 #include "contact_windows/TFMitarbeiterverwaltung.h"
 #include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
 #include "access/TFPW_Wechsel.h"
+#include "access/TFGruppenrechte.h"
 #include "access/TfdmBenutzerrechte.h"
 #include "access/TFBenutzerrechte.h"
 #include "contacts/TfdmKontakt.h"
@@ -49,6 +50,8 @@ void ErzeugeInstanzen()
         FBenutzergruppen = new TFBenutzergruppen(FMain);
         FBenutzergruppen->Start();
     };
+    FGruppenrechte = new TFGruppenrechte(haupt);
+    TFMain::Gruppenrechte = {FGruppenrechte.data(), [] { FGruppenrechte->Start(); }};
     FBenutzerrechte = new TFBenutzerrechte(haupt);
     TFMain::Benutzerrechte = {FBenutzerrechte.data(), [] { FBenutzerrechte->Start(); }};
     FVorgaben = new TFVorgaben(haupt);
