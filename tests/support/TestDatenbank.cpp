@@ -7,9 +7,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace TestDatenbank {
 namespace {
@@ -21,24 +18,25 @@ QString umgebung(const char* name)
     return QString::fromLocal8Bit(v);
 }
 
+// CREATE and DROP DATABASE run on a connection of their own to the server,
+// outside any database: the test database does not exist yet, or is about
+// to go.
 void verwaltung(const QString& sql)
 {
     const Server s = server();
-    const QString con = QStringLiteral("testverwaltung");
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), con);
-        d.setHostName(s.host);
-        d.setPort(s.port);
-        d.setUserName(s.benutzer);
-        d.setPassword(s.passwort);
-        if (!d.open())
-            throw DatenbankFehler(QStringLiteral("Testserver nicht erreichbar: ") + d.lastError().text());
-        QSqlQuery q(d);
-        if (!q.exec(sql))
-            throw DatenbankFehler(q.lastError().text());
-        d.close();
+    DbVerbindung verbindung(QStringLiteral("testverwaltung"));
+    verbindung.setServer(s.host);
+    verbindung.setPort(s.port);
+    verbindung.setUsername(s.benutzer);
+    verbindung.setPassword(s.passwort);
+    try {
+        verbindung.verbinden();
+    } catch (const DatenbankFehler& f) {
+        throw DatenbankFehler(QStringLiteral("Testserver nicht erreichbar: ") + f.text());
     }
-    QSqlDatabase::removeDatabase(con);
+    DbAbfrage q(&verbindung);
+    q.setSQL(sql);
+    q.execute();
 }
 }
 
