@@ -352,6 +352,36 @@ private slots:
         QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM BENUTZERGRUPPEN WHERE BENUTZERGRUPPE = \"Nichts\"")), 0);
         PRUEFE_MELDUNGEN(m);
     }
+
+    // The window tests' sign-in: a user whose group holds exactly the given
+    // rights, as the rights check reads them.
+    void fixtureMeldetMitRechtenAn()
+    {
+        SkriptMeldungen m;
+        const QString id = m_fx->anmelden({{"100", "001", 128}, {"200", "002", 64}}, QStringLiteral("fx"));
+        QCOMPARE(User.Mitarbeiter_ID, id);
+        QCOMPARE(User.Loginname, QStringLiteral("fx"));
+        QCOMPARE(User.Vorname_Nachname, QStringLiteral(" Nachname fx"));
+        QVERIFY(User.Eingeloggt && User.Login_erlaubt);
+        int wert = -1;
+        QVERIFY(Rechte_pruefen(QStringLiteral("100"), QStringLiteral("001"), 128, &wert));
+        QCOMPARE(wert, 128);
+        QVERIFY(Rechte_pruefen(QStringLiteral("200"), QStringLiteral("002"), 64, &wert));
+        QCOMPARE(wert, 64);
+
+        // Setting a key again replaces its row.
+        const QString gruppe = TestDatenbank::wert(
+            QStringLiteral("SELECT BENUTZERGRUPPE_ID FROM MITARBEITER WHERE MITARBEITER_ID = ") + id);
+        Programmfixture::rechteSetzen(gruppe, {{"100", "001", 64}});
+        m.antworte(Meldungen::Ok);
+        QVERIFY(!Rechte_pruefen(QStringLiteral("100"), QStringLiteral("001"), 128, &wert));
+        QCOMPARE(wert, 64);
+        QCOMPARE(beschreibungen(m), QStringList{ablehnung("100", "001")});
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM ZUGRIFFSRECHTE WHERE BENUTZERGRUPPE_ID = ")
+                                       + gruppe),
+                 2);
+        PRUEFE_MELDUNGEN(m);
+    }
 };
 
 QTEST_MAIN(TstRechte)
