@@ -1,7 +1,7 @@
 #pragma once
 // The database of the contact benchmarks: 100,000 employees (5,000 of them
-// with a 20 KB photo) and 100,000 debtors, written into the current test
-// database (TestDatenbank::anlegen first). Twenty employees share each
+// with a 20 KB photo) and 100,000 debtors, written into the database of the
+// running benchmark (mitProgramm). Twenty employees share each
 // last-name stem "Nachname0000" .. "Nachname4999", so a prefix of a stem
 // matches about 20 rows. Besides the data, what the benchmarks share: their
 // frame (the tests' fixture), the evaluation of the times, and what the

@@ -1,6 +1,6 @@
 // Speed of opening the employee window on one employee with a photo of about
 // 200 KB, on the data of the contact benchmark (100,000 employees, 100,000
-// debtors): the real window, shown offscreen. Each figure runs from Start
+// debtors): the program's window, shown offscreen in its main window. Each figure runs from Start
 // until the window is shown (Start returns), and further until it has been
 // painted; the median of repeated runs, set against the plain
 // statement that reads that employee's row with its photo (the floor).
