@@ -54,11 +54,13 @@ void beimNaechstenModalenFenster(std::function<void(QWidget*)> aktion, int warte
     auto* timer = new QTimer;
     auto uhr = std::make_shared<QElapsedTimer>();
     uhr->start();
+    auto gesehen = std::make_shared<QPointer<QWidget>>();
+    auto gesehenUhr = std::make_shared<QElapsedTimer>();
     timer->setInterval(10);
     const QString test = laufenderTest();
     timer->setProperty("test", test);
     g_wartende.append(timer);
-    QObject::connect(timer, &QTimer::timeout, [timer, uhr, aktion, wartezeitMs, test]() {
+    QObject::connect(timer, &QTimer::timeout, [timer, uhr, gesehen, gesehenUhr, aktion, wartezeitMs, test]() {
         if (laufenderTest() != test) {
             // Its test ended without Modalhelfer_aufraeumen(): the action
             // holds that test's locals and must not run into this one.
@@ -67,7 +69,15 @@ void beimNaechstenModalenFenster(std::function<void(QWidget*)> aktion, int warte
             return;
         }
         QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
+        // Acted on as a user would: once it is shown and has become the
+        // active window. Closing it before its activation has arrived can
+        // leave no window active afterwards. One that never becomes active
+        // is acted on after a while all the same.
+        if (w && w->isVisible() && *gesehen != w) {
+            *gesehen = w;
+            gesehenUhr->start();
+        }
+        if (w && w->isVisible() && (w->isActiveWindow() || gesehenUhr->elapsed() > 1000)) {
             // The action may run event loops of its own; the timer's
             // connection (and this lambda) must not be its only owner.
             const std::function<void(QWidget*)> a = aktion;

@@ -3,8 +3,9 @@
 #include <QWidget>
 #include <functional>
 
-// Acts on the next modal window once it shows (a dialog run with exec()),
-// from a timer, so the test can drive a window that blocks its caller.
+// Acts on the next modal window once it shows (a dialog run with exec()) and
+// has become the active window, from a timer, so the test can drive a window
+// that blocks its caller.
 // When no modal window shows within wartezeitMs, the running test fails
 // with what was active instead. A helper belongs to the test (and data row)
 // that set it up: it never acts in another one.
