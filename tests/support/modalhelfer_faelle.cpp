@@ -11,6 +11,13 @@ class Erwartet : public QDialog {
     Q_OBJECT
 };
 
+// Refuses to close, as the sign-in does until it is done.
+class Stur : public QDialog {
+    Q_OBJECT
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
 namespace {
 
 // Set by an action that ran in a test it did not belong to.
@@ -73,6 +80,16 @@ private slots:
         beimNaechstenModalenFenster<Erwartet>([&](Erwartet*) { erwartetGehandelt = true; });
         QVERIFY(modalerDialog(QStringLiteral("anderes")));
         QVERIFY(!erwartetGehandelt);
+    }
+
+    // ... also one that refuses to close.
+    void falschesFensterSchliesstNicht()
+    {
+        beimNaechstenModalenFenster<Erwartet>([](Erwartet*) {});
+        Stur d;
+        d.setObjectName(QStringLiteral("stur"));
+        d.exec();
+        QVERIFY(!d.isVisible());
     }
 
     void naechsterTestLaeuft()

@@ -51,7 +51,7 @@ private slots:
     {
         QVERIFY2(m_normalBeendet, qPrintable(m_ausgabe));
         // QtTest's exit code: the number of failed functions.
-        QCOMPARE(m_exitCode, 4);
+        QCOMPARE(m_exitCode, 5);
     }
 
     void jedeFunktion_data()
@@ -64,6 +64,8 @@ private slots:
         QTest::newRow("Wartezeit vorbei") << "fensterKommtZuSpaet" << "Kein modales Fenster erschienen (aktiv: keines)";
         QTest::newRow("Prüfung scheitert vor dem Fenster") << "scheitertVorDemFenster" << "'false' returned FALSE.";
         QTest::newRow("falsches Fenster") << "falschesFenster" << "Modales Fenster QDialog \"anderes\" statt Erwartet";
+        QTest::newRow("falsches Fenster schliesst nicht") << "falschesFensterSchliesstNicht"
+            << "Modales Fenster Stur \"stur\" statt Erwartet";
         QTest::newRow("der nächste Test") << "naechsterTestLaeuft" << "PASS";
         QTest::newRow("ohne Aufräumen") << "nichtAufgeraeumt" << "PASS";
         QTest::newRow("danach") << "danachKeinFremderHelfer" << "PASS";
