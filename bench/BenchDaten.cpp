@@ -4,15 +4,11 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <memory>
 
-#include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
-#include "core/Benutzer.h"
-#include "core/TDB_Key.h"
-#include "core/TFDM.h"
+#include "tests/support/Programmfixture.h"
 #include "tests/support/TestDatenbank.h"
-#include "access/TfdmBenutzerrechte.h"
-#include "contacts/TfdmKontakt.h"
 
 namespace BenchDaten {
 
@@ -138,22 +134,23 @@ Zeiten auswerten(std::vector<double> zeiten)
     return {median(zeiten), zeiten.front(), zeiten.back()};
 }
 
-int mitDatenbank(const QString& name, const std::function<void()>& lauf)
+int mitProgramm(const QString& name, const std::function<void(Programmfixture&)>& lauf)
 {
+    std::unique_ptr<Programmfixture> fx;
+    int ergebnis = 0;
     try {
-        TestDatenbank::anlegen(name);
-        lauf();
-        TestDatenbank::entfernen();
+        fx = std::make_unique<Programmfixture>(name);
+        fx->meldungen().erlaubeAlle();
+        lauf(*fx);
     } catch (const Fehler& e) {
         aus << e.klassenName() << ": " << e.text() << "\n";
-        aus.flush();
-        try {
-            TestDatenbank::entfernen();
-        } catch (...) {
-        }
-        return 1;
+        ergebnis = 1;
     }
-    return 0;
+    if (fx)
+        for (const QString& text : fx->meldungen().texte())
+            aus << "Meldung: " << text << "\n";
+    aus.flush();
+    return ergebnis;
 }
 
 void plattformhinweiseAus(const QString& anfang)
@@ -162,31 +159,11 @@ void plattformhinweiseAus(const QString& anfang)
     g_vorherigeAusgabe = qInstallMessageHandler(ausgabe);
 }
 
-Meldungsprotokoll::Meldungsprotokoll() { Meldungen::setDienst(this); }
-
-Meldungsprotokoll::~Meldungsprotokoll() { Meldungen::setDienst(nullptr); }
-
-int Meldungsprotokoll::zeigen(const Meldungen::Anfrage& a)
+void fensterumgebung(const QString& submodul)
 {
-    aus << "Meldung: " << a.text << "\n";
-    aus.flush();
-    ++anzahl;
-    return a.vorgabe != Meldungen::KeinKnopf ? a.vorgabe : int(Meldungen::Ok);
-}
-
-Fensterumgebung::Fensterumgebung(const QString& submodul)
-{
-    fdmDB_Key = new TfdmDB_Key(qApp);
-    fdmKontakt = new TfdmKontakt(qApp);
-    fdmBenutzerrechte = new TfdmBenutzerrechte(qApp);
-    FMain = &m_haupt;
     fuellen();
-    DbAbfrage q(FDM->MyCon);
-    q.setSQL(QStringLiteral("Insert Into ZUGRIFFSRECHTE (MODUL, SUBMODUL, BENUTZERGRUPPE_ID, USER_ID, `USER`, BUTTON) "
-                            "Values (\"200\", :S, 1, 0, 64, 0)"));
-    q.setText(QStringLiteral("S"), submodul);
-    q.execute();
-    User.Mitarbeiter_ID = QStringLiteral("1");
+    Programmfixture::rechteSetzen(QStringLiteral("1"), {{QStringLiteral("200"), submodul, 64}});
+    Programmfixture::angemeldet(QStringLiteral("1"));
 }
 
 }

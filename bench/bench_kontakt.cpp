@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchDaten.h"
+#include "tests/support/Programmfixture.h"
 #include "platform/DbAbfrage.h"
 #include "core/TFDM.h"
 #include "contacts/TKontakt.h"
@@ -169,8 +170,7 @@ void benchmark()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return BenchDaten::mitDatenbank(QStringLiteral("bench_kontakt"), [&] {
-        fdmKontakt = new TfdmKontakt(&app);
+    return BenchDaten::mitProgramm(QStringLiteral("bench_kontakt"), [](Programmfixture&) {
         BenchDaten::fuellen();
         benchmark();
     });

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BenchDaten.h"
+#include "tests/support/Programmfixture.h"
 #include "platform/DatenGitter.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
@@ -242,15 +243,12 @@ int main(int argc, char** argv)
     // The offscreen platform reports every change of the window's size
     // limits, which the folding makes at each step.
     BenchDaten::plattformhinweiseAus(QStringLiteral("This plugin does not support propagateSizeHints()"));
-    BenchDaten::Meldungsprotokoll meldungen;
-    return BenchDaten::mitDatenbank(QStringLiteral("bench_mitarbeiter_suchen"), [] {
-        BenchDaten::Fensterumgebung umgebung(QStringLiteral("001"));
+    return BenchDaten::mitProgramm(QStringLiteral("bench_mitarbeiter_suchen"), [](Programmfixture&) {
+        BenchDaten::fensterumgebung(QStringLiteral("001"));
         TestDatenbank::ausfuehren(QStringLiteral(
             "Update KONTAKTDATEN Set NACHNAME = CONCAT(\"Zwicky-\", KONTAKTDATEN_ID) "
             "where KONTAKTDATEN_ID between 40001 and 40020"));
         TestDatenbank::ausfuehren(QStringLiteral("Analyze Table KONTAKTDATEN"));
-        FMitarbeiter_suchen = new TFMitarbeiter_suchen;
         benchmark();
-        delete FMitarbeiter_suchen.data();
     });
 }

@@ -1,6 +1,6 @@
 // Speed of opening the employee window on one employee with a photo of about
 // 200 KB, on the data of the contact benchmark (100,000 employees, 100,000
-// debtors): the real window, shown offscreen. Each figure runs from Start
+// debtors): the program's window, shown offscreen in its main window. Each figure runs from Start
 // until the window is shown (Start returns), and further until it has been
 // painted; the median of repeated runs, set against the plain
 // statement that reads that employee's row with its photo (the floor).
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "bench/BenchDaten.h"
+#include "app/TFMain.h"
+#include "tests/support/Programmfixture.h"
 #include "platform/DbAbfrage.h"
 #include "core/TFDM.h"
 #include "contact_windows/TFMitarbeiterverwaltung.h"
@@ -134,20 +136,21 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     BenchDaten::plattformhinweiseAus(QStringLiteral("This plugin does not support"));
-    // The window must open without a single box; one would make the figure
-    // meaningless.
-    BenchDaten::Meldungsprotokoll meldungen;
-    return BenchDaten::mitDatenbank(QStringLiteral("bench_mitarbeiterverwaltung"), [&] {
-        BenchDaten::Fensterumgebung umgebung(QStringLiteral("002"));
+    return BenchDaten::mitProgramm(QStringLiteral("bench_mitarbeiterverwaltung"), [](Programmfixture& fx) {
+        BenchDaten::fensterumgebung(QStringLiteral("002"));
         const QByteArray daten = foto(200 * 1024);
         DbAbfrage q(FDM->MyCon);
         q.setSQL(QStringLiteral("Update MITARBEITER Set FOTO = :Foto where MITARBEITER_ID = :id"));
         q.setBytes(QStringLiteral("Foto"), daten);
         q.setZahl(QStringLiteral("id"), kMitarbeiter);
         q.execute();
-        FMitarbeiterverwaltung = new TFMitarbeiterverwaltung;
+        // The program's window is a child of the main window, which must
+        // be shown for it to show; nobody signs in.
+        TFMain::Anmeldung = nullptr;
+        FMain->showMaximized();
         benchmark(daten.size());
-        pruefen(meldungen.anzahl == 0, QStringLiteral("Meldungen beim Oeffnen"));
-        delete FMitarbeiterverwaltung.data();
+        // The window must open without a single box; one would make the
+        // figure meaningless.
+        pruefen(fx.meldungen().boxen().isEmpty(), QStringLiteral("Meldungen beim Oeffnen"));
     });
 }

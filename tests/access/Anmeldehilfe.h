@@ -1,7 +1,7 @@
 #pragma once
-// The sign-in as the access tests drive it: the test database with a program
-// folder whose settings lead to it, typing like a keyboard, and one run of
-// the sign-in window.
+// The sign-in as the access tests drive it: a program folder whose settings
+// lead to the fixture's database, typing like a keyboard, and one run of the
+// sign-in window.
 #include <QtTest>
 
 #include <QLineEdit>
@@ -13,7 +13,6 @@
 #include "tests/support/Modalhelfer.h"
 #include "core/TFDM.h"
 #include "access/TFLogin.h"
-#include "tests/support/TestDatenbank.h"
 
 namespace Anmeldehilfe {
 
@@ -53,12 +52,7 @@ inline void versuchen(TFLogin* f, const QString& login, const QString& passwort,
 // still open afterwards is cancelled, so the run always ends.
 inline bool lauf(const std::function<void(TFLogin*)>& aktion)
 {
-    beimNaechstenModalenFenster([aktion](QWidget* w) {
-        auto* f = qobject_cast<TFLogin*>(w);
-        if (!f) {
-            qWarning("Das modale Fenster ist nicht die Anmeldung");
-            return;
-        }
+    beimNaechstenModalenFenster<TFLogin>([aktion](TFLogin* f) {
         aktion(f);
         if (f->isVisible())
             QTest::mouseClick(sbAbbruch(f), Qt::LeftButton);
@@ -75,12 +69,11 @@ inline void ohneDeckkraftWarnung(QtMsgType typ, const QMessageLogContext& ort, c
         g_weiter(typ, ort, text);
 }
 
-// For initTestCase: the test database, and a program folder with the key and
-// the settings that lead to it, not yet read.
-inline std::unique_ptr<EinstellungsOrdner> einrichten(const QString& testname)
+// For initTestCase, once the fixture stands: a program folder with the key
+// and the settings that lead to its database, not yet read.
+inline std::unique_ptr<EinstellungsOrdner> einrichten()
 {
     g_weiter = qInstallMessageHandler(ohneDeckkraftWarnung);
-    TestDatenbank::anlegen(testname);
     auto ordner = std::make_unique<EinstellungsOrdner>();
     ordner->schreibeSchluessel();
     ordner->schreibeEinstellungen(ordner->testVerbindung());

@@ -4,12 +4,12 @@
 #include "platform/Fehleranzeige.h"
 #include "core/Benutzer.h"
 #include "access/Rechte_pruefen.h"
+#include "tests/support/Programmfixture.h"
 #include "tests/support/SkriptMeldungen.h"
 #include "core/TFDM.h"
 #include "access/TFS_Benutzerrechte.h"
 #include "access/TFS_Gruppenrechte.h"
 #include "tests/support/TestDatenbank.h"
-#include "access/TfdmBenutzerrechte.h"
 
 using TestDatenbank::einfuegen;
 
@@ -52,16 +52,14 @@ QStringList beschreibungen(const SkriptMeldungen& m)
 QString rechtezeile(const QString& modul, const QString& submodul, const QString& gruppe, int user,
                     const QString& wert1 = QString(), int button = 0)
 {
-    return einfuegen(QStringLiteral("INSERT INTO ZUGRIFFSRECHTE (MODUL, SUBMODUL, BENUTZERGRUPPE_ID, USER_ID, `USER`,"
-                                    " BUTTON, WERT1_MAX) VALUES (:M, :S, :G, 0, :U, :B, :W)"),
-                     {{QStringLiteral("M"), modul}, {QStringLiteral("S"), submodul}, {QStringLiteral("G"), gruppe},
-                      {QStringLiteral("U"), user}, {QStringLiteral("B"), button}, {QStringLiteral("W"), wert1}});
+    return Programmfixture::rechtAnlegen(gruppe, {modul, submodul, user, button, wert1});
 }
 
 }
 
 class TstRechte : public QObject {
     Q_OBJECT
+    std::unique_ptr<Programmfixture> m_fx;
     QString m_gruppe;          // a group in use
     QString m_gruppeGeloescht; // a group marked deleted
     QString m_ma;              // employee of m_gruppe
@@ -76,8 +74,7 @@ class TstRechte : public QObject {
 private slots:
     void initTestCase()
     {
-        TestDatenbank::anlegen(QStringLiteral("rechte"));
-        fdmBenutzerrechte = new TfdmBenutzerrechte(qApp);
+        m_fx = std::make_unique<Programmfixture>(QStringLiteral("rechte"));
         const QString gruppe = QStringLiteral("INSERT INTO BENUTZERGRUPPEN (BENUTZERGRUPPE, INAKTIV, POSITION)"
                                               " VALUES (:N, :I, 5)");
         m_gruppe = einfuegen(gruppe, {{QStringLiteral("N"), QStringLiteral("Verwaltung")}, {QStringLiteral("I"), "N"}});
@@ -86,7 +83,7 @@ private slots:
         m_maGeloescht = mitarbeiter(m_gruppeGeloescht);
     }
 
-    void cleanupTestCase() { TestDatenbank::entfernen(); }
+    void cleanupTestCase() { m_fx.reset(); }
 
     void init()
     {
@@ -451,6 +448,35 @@ private slots:
             QCOMPARE(text, QStringLiteral("Feldnummer %1 liegt nicht zwischen 0 und 8.").arg(feldNr));
             QCOMPARE(g.wFldWerte.Wert, vorher.Wert);
         }
+    }
+    // The window tests' sign-in: a user whose group holds exactly the given
+    // rights, as the rights check reads them.
+    void fixtureMeldetMitRechtenAn()
+    {
+        SkriptMeldungen m;
+        const QString id = m_fx->anmelden({{"100", "001", 128}, {"200", "002", 64}}, QStringLiteral("fx"));
+        QCOMPARE(User.Mitarbeiter_ID, id);
+        QCOMPARE(User.Loginname, QStringLiteral("fx"));
+        QCOMPARE(User.Vorname_Nachname, QStringLiteral(" Nachname fx"));
+        QVERIFY(User.Eingeloggt && User.Login_erlaubt);
+        int wert = -1;
+        QVERIFY(Rechte_pruefen(QStringLiteral("100"), QStringLiteral("001"), 128, &wert));
+        QCOMPARE(wert, 128);
+        QVERIFY(Rechte_pruefen(QStringLiteral("200"), QStringLiteral("002"), 64, &wert));
+        QCOMPARE(wert, 64);
+
+        // Setting a key again replaces its row.
+        const QString gruppe = TestDatenbank::wert(
+            QStringLiteral("SELECT BENUTZERGRUPPE_ID FROM MITARBEITER WHERE MITARBEITER_ID = ") + id);
+        Programmfixture::rechteSetzen(gruppe, {{"100", "001", 64}});
+        m.antworte(Meldungen::Ok);
+        QVERIFY(!Rechte_pruefen(QStringLiteral("100"), QStringLiteral("001"), 128, &wert));
+        QCOMPARE(wert, 64);
+        QCOMPARE(beschreibungen(m), QStringList{ablehnung("100", "001")});
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM ZUGRIFFSRECHTE WHERE BENUTZERGRUPPE_ID = ")
+                                       + gruppe),
+                 2);
+        PRUEFE_MELDUNGEN(m);
     }
 };
 

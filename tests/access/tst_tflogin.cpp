@@ -7,6 +7,7 @@
 #include "tests/access/Anmeldehilfe.h"
 #include "platform/DbAbfrage.h"
 #include "tests/support/EinstellungsOrdner.h"
+#include "tests/support/Programmfixture.h"
 #include "core/Benutzer.h"
 #include "platform/Benutzername.h"
 #include "tests/support/SkriptMeldungen.h"
@@ -61,6 +62,7 @@ QStringList beschreibungen(const SkriptMeldungen& m)
 
 class TstTFLogin : public QObject {
     Q_OBJECT
+    std::unique_ptr<Programmfixture> m_fx;
     std::unique_ptr<EinstellungsOrdner> m_ordner;
     QHash<QString, QString> m_id; // login name -> MITARBEITER_ID
 
@@ -94,8 +96,8 @@ class TstTFLogin : public QObject {
 private slots:
     void initTestCase()
     {
-        m_ordner = einrichten(QStringLiteral("tflogin"));
-        FLogin = new TFLogin;
+        m_fx = std::make_unique<Programmfixture>(QStringLiteral("tflogin"));
+        m_ordner = einrichten();
 
         mitarbeiter(QStringLiteral("anna"), QStringLiteral("anna"), digest("geheim"));
         mitarbeiter(QStringLiteral("carl"), QStringLiteral("carl"), digest("carl"));
@@ -112,12 +114,13 @@ private slots:
 
     void cleanupTestCase()
     {
-        delete FLogin;
         m_ordner.reset();
-        TestDatenbank::entfernen();
+        m_fx.reset();
     }
 
     void init() { User = rUser(); }
+
+    void cleanup() { Modalhelfer_aufraeumen(); }
 
     void einLauf_data()
     {

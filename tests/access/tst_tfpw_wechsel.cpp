@@ -13,14 +13,14 @@
 #include "core/Benutzer.h"
 #include "tests/support/KontaktTestdaten.h"
 #include "tests/support/Modalhelfer.h"
+#include "tests/support/Programmfixture.h"
 #include "tests/support/SkriptMeldungen.h"
-#include "core/TDB_Key.h"
+#include "app/TFMain.h"
 #include "core/TFDM.h"
 #include "core/TFKurzmeldung.h"
 #include "access/TFLogin.h"
 #include "access/TFPW_Wechsel.h"
 #include "tests/support/TestDatenbank.h"
-#include "contacts/TfdmKontakt.h"
 
 using Anmeldehilfe::tippen;
 using KontaktTestdaten::einfuegen;
@@ -113,14 +113,8 @@ struct Lauf {
 Lauf lauf(const std::function<void(TFPW_Wechsel*)>& aktion)
 {
     Lauf l;
-    FPW_Wechsel = new TFPW_Wechsel;
-    QPointer<TFPW_Wechsel> fenster = FPW_Wechsel;
-    beimNaechstenModalenFenster([&](QWidget* w) {
-        auto* f = qobject_cast<TFPW_Wechsel*>(w);
-        if (!f) {
-            qWarning("Das modale Fenster ist nicht der Passwortwechsel");
-            return;
-        }
+    QPointer<QDialog> fenster = TFMain::PW_Wechsel_neu();
+    beimNaechstenModalenFenster<TFPW_Wechsel>([&](TFPW_Wechsel* f) {
         aktion(f);
         l.notizSichtbar = FKurzmeldung->isVisible();
         l.notiz = notizTitel()->text();
@@ -142,6 +136,7 @@ Lauf lauf(const std::function<void(TFPW_Wechsel*)>& aktion)
 
 class TstTFPW_Wechsel : public QObject {
     Q_OBJECT
+    std::unique_ptr<Programmfixture> m_fx;
     std::unique_ptr<EinstellungsOrdner> m_ordner;
     int m_nr = 0;
 
@@ -182,10 +177,8 @@ class TstTFPW_Wechsel : public QObject {
 private slots:
     void initTestCase()
     {
-        m_ordner = Anmeldehilfe::einrichten(QStringLiteral("tfpw_wechsel"));
-        fdmKontakt = new TfdmKontakt(qApp);
-        fdmDB_Key = new TfdmDB_Key(qApp);
-        FKurzmeldung = new TFKurzmeldung;
+        m_fx = std::make_unique<Programmfixture>(QStringLiteral("tfpw_wechsel"));
+        m_ordner = Anmeldehilfe::einrichten();
 
         einfuegen("LAENDER", {{"LAND_ID", 1}, {"LAND", "Schweiz"}});
         einfuegen("PLZ", {{"PLZ_ID", 1}, {"PLZ", "8000"}, {"ORT", "Zürich"}, {"LAENDER_ID", 1}});
@@ -198,10 +191,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        delete FLogin;
-        delete FKurzmeldung;
         m_ordner.reset();
-        TestDatenbank::entfernen();
+        m_fx.reset();
     }
 
     void init()
@@ -210,6 +201,8 @@ private slots:
         notizTitel()->clear();
         ausfuehren(QStringLiteral("Drop Trigger If Exists PW_SPERRE"));
     }
+
+    void cleanup() { Modalhelfer_aufraeumen(); }
 
     void aufbau()
     {
@@ -379,7 +372,6 @@ private slots:
         QCOMPARE(passwortVon(id), digest(QStringLiteral("?ód??neu")));
         QVERIFY(passwortVon(id) != digest(QStringLiteral("Grüße€")));
 
-        FLogin = new TFLogin;
         const auto anmelden = [&](const QString& passwort) {
             return Anmeldehilfe::lauf([&](TFLogin* a) {
                 Anmeldehilfe::versuchen(a, login, passwort, Anmeldehilfe::EnterImPasswort);

@@ -9,9 +9,9 @@
 #include "platform/Fehleranzeige.h"
 #include "core/Benutzer.h"
 #include "core/Farbschema.h"
-#include "app/Instanzen.h"
 #include "tests/support/Modalhelfer.h"
 #include "platform/Ribbon.h"
+#include "tests/support/Programmfixture.h"
 #include "tests/support/SkriptMeldungen.h"
 #include "core/TFDM.h"
 #include "core/TFKurzmeldung.h"
@@ -98,6 +98,7 @@ public:
 class TstTFMain : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<Programmfixture> m_fx;
     Modulfenster* m_mitarbeiter = nullptr;
     Modulfenster* m_benutzerrechte = nullptr;
     Modulfenster* m_gruppenrechte = nullptr;
@@ -162,9 +163,7 @@ class TstTFMain : public QObject {
 private slots:
     void initTestCase()
     {
-        SkriptMeldungen m;
-        ErzeugeInstanzen();
-        TestDatenbank::anlegen(QStringLiteral("tfmain"));
+        m_fx = std::make_unique<Programmfixture>(QStringLiteral("tfmain"));
         User.Mitarbeiter_ID = QStringLiteral("1");
         m_mitarbeiter = new Modulfenster(QStringLiteral("FMitarbeiterverwaltung"));
         m_benutzerrechte = new Modulfenster(QStringLiteral("FBenutzerrechte"));
@@ -172,10 +171,10 @@ private slots:
         trenneFenster(QStringLiteral("alle"));
         FMain->showMaximized();
         QVERIFY(FMain->isVisible());
-        PRUEFE_MELDUNGEN(m);
+        PRUEFE_MELDUNGEN(m_fx->meldungen());
     }
 
-    void cleanupTestCase() { TestDatenbank::entfernen(); }
+    void cleanupTestCase() { m_fx.reset(); }
 
     void init()
     {
@@ -183,16 +182,19 @@ private slots:
         g_antwort1.clear();
         g_antwort2.clear();
         verbindeFenster();
+        m_fx->meldungen().leeren();
     }
 
     void cleanup()
     {
+        Modalhelfer_aufraeumen();
         for (auto* f : {m_mitarbeiter, m_benutzerrechte, m_gruppenrechte})
             f->close();
         if (g_FBenutzergruppen)
             g_FBenutzergruppen->close();
         FMain->Menu_freigeben();
         trenneFenster(QStringLiteral("alle"));
+        PRUEFE_MELDUNGEN(m_fx->meldungen());
     }
 
     void aufbau()

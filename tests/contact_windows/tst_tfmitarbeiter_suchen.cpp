@@ -12,12 +12,11 @@
 #include "core/Benutzer.h"
 #include "tests/support/Modalhelfer.h"
 #include "platform/Ribbon.h"
+#include "tests/support/Programmfixture.h"
 #include "tests/support/SkriptMeldungen.h"
-#include "core/TDB_Key.h"
 #include "app/TFMain.h"
 #include "contact_windows/TFMitarbeiter_suchen.h"
 #include "tests/support/TestDatenbank.h"
-#include "access/TfdmBenutzerrechte.h"
 #include "contacts/TfdmKontakt.h"
 
 using TestDatenbank::einfuegen;
@@ -180,7 +179,8 @@ struct Suche {
 class TstTFMitarbeiter_suchen : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SkriptMeldungen> m_meldungen;
+    std::unique_ptr<Programmfixture> m_fx;
+    SkriptMeldungen* m_meldungen = nullptr;
     Zeigezaehler m_gezeigt;
 
     QAction* befehl() { return FMain->findChild<QAction*>(QStringLiteral("actMitarbeiter_suchen")); }
@@ -207,13 +207,11 @@ private slots:
     void initTestCase()
     {
         g_vorherigeAusgabe = qInstallMessageHandler(ausgabe);
-        TestDatenbank::anlegen(QStringLiteral("tfmitarbeiter_suchen"));
-        fdmDB_Key = new TfdmDB_Key(qApp);
-        fdmKontakt = new TfdmKontakt(qApp);
-        fdmBenutzerrechte = new TfdmBenutzerrechte(qApp);
-        FMain = new TFMain;
+        m_fx = std::make_unique<Programmfixture>(QStringLiteral("tfmitarbeiter_suchen"));
         TFMain::Anmeldung = nullptr;
-        TFMain::Mitarbeiter_suchen_Start = [] { FMitarbeiter_suchen->Start(); };
+        // The search alone: what it hands over is checked here, the employee
+        // window it would lead to is not opened.
+        TFMain::Mitarbeiterverwaltung = {};
         FMain->showMaximized();
 
         TestDatenbank::ausfuehren(QStringLiteral("INSERT INTO LAENDER (LAND_ID, LAND) VALUES (1, \"Schweiz\")"));
@@ -222,9 +220,8 @@ private slots:
         TestDatenbank::ausfuehren(QStringLiteral(
             "INSERT INTO BENUTZERGRUPPEN (BENUTZERGRUPPE_ID, BENUTZERGRUPPE, INAKTIV, POSITION) VALUES "
             "(2, \"Personal\", \"N\", 2), (3, \"Gäste\", \"N\", 3), (4, \"Ohne Rechte\", \"N\", 4)"));
-        TestDatenbank::ausfuehren(QStringLiteral(
-            "INSERT INTO ZUGRIFFSRECHTE (MODUL, SUBMODUL, BENUTZERGRUPPE_ID, USER_ID, `USER`, BUTTON) VALUES "
-            "(\"200\", \"001\", 2, 0, 64, 0), (\"200\", \"001\", 3, 0, 63, 0)"));
+        Programmfixture::rechteSetzen(QStringLiteral("2"), {{"200", "001", 64}});
+        Programmfixture::rechteSetzen(QStringLiteral("3"), {{"200", "001", 63}});
         mitarbeiter(1, QStringLiteral("10001"), QStringLiteral("admin"), QStringLiteral("Berger"), 2);
         mitarbeiter(2, QStringLiteral("10002"), QStringLiteral("mueller"), QStringLiteral("Müller"), 2);
         mitarbeiter(3, QStringLiteral("10003"), QStringLiteral("mhb"), QStringLiteral("Mühlberg"), 2);
@@ -235,21 +232,18 @@ private slots:
         mitarbeiter(7, QStringLiteral("30001"), QStringLiteral("ohne"), QStringLiteral("Ohnerecht"), 4);
     }
 
-    void cleanupTestCase()
-    {
-        TFMain::Mitarbeiter_suchen_Start = nullptr;
-        delete FMain.data();
-        TestDatenbank::entfernen();
-    }
+    void cleanupTestCase() { m_fx.reset(); }
 
     void init()
     {
-        m_meldungen = std::make_unique<SkriptMeldungen>();
-        User = rUser();
-        User.Mitarbeiter_ID = QStringLiteral("1");
+        m_fx->meldungen().leeren();
+        m_meldungen = &m_fx->meldungen();
+        Programmfixture::angemeldet(QStringLiteral("1"));
         minimum(QString());
-        // Each test starts without a search result.
+        // Each test starts without a search result, and with a window of its
+        // own, made as the program makes it.
         fdmKontakt->quKontakt->setSQL(QString());
+        delete FMitarbeiter_suchen.data();
         FMitarbeiter_suchen = new TFMitarbeiter_suchen(FMain);
         m_gezeigt.anzahl = 0;
         FMitarbeiter_suchen->installEventFilter(&m_gezeigt);
@@ -257,9 +251,9 @@ private slots:
 
     void cleanup()
     {
+        Modalhelfer_aufraeumen();
         PRUEFE_MELDUNGEN(*m_meldungen);
         delete FMitarbeiter_suchen.data();
-        m_meldungen.reset();
         QVERIFY(tabsFrei());
     }
 

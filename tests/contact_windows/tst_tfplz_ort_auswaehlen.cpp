@@ -9,6 +9,7 @@
 #include "platform/DatenGitter.h"
 #include "platform/DbAbfrage.h"
 #include "tests/support/Modalhelfer.h"
+#include "tests/support/Programmfixture.h"
 #include "tests/support/SkriptMeldungen.h"
 #include "core/TFDM.h"
 #include "core/TFMainSchnittstelle.h"
@@ -16,13 +17,6 @@
 #include "tests/support/TestDatenbank.h"
 
 namespace {
-
-class TestHauptfenster : public TFMainSchnittstelle {
-public:
-    void Menu_sperren() override {}
-    void Menu_freigeben() override {}
-    QPixmap imglWorstCase() const override { return QPixmap(); }
-};
 
 // The picker's controls, found by their names.
 struct Picker {
@@ -129,7 +123,7 @@ class TstTFPLZ_Ort_Auswaehlen : public QObject {
 private slots:
     void initTestCase()
     {
-        TestDatenbank::anlegen(QStringLiteral("tfplz_ort_auswaehlen"));
+        m_fx = std::make_unique<Programmfixture>(QStringLiteral("tfplz_ort_auswaehlen"));
         TestDatenbank::ausfuehren(QStringLiteral(
             "INSERT INTO LAENDER (LAND_ID, LAND) VALUES (1, \"Deutschland\"), (2, \"Schweiz\"), (3, \"Österreich\")"));
         TestDatenbank::ausfuehren(QStringLiteral(
@@ -144,27 +138,25 @@ private slots:
                                 "VALUES (10, \"12345\", :Ort, \"Hessen\", 1)"));
         q.setText(QStringLiteral("Ort"), kQuote);
         q.execute();
-        FMain = new TestHauptfenster;
     }
 
-    void cleanupTestCase()
-    {
-        delete FMain;
-        TestDatenbank::entfernen();
-    }
+    void cleanupTestCase() { m_fx.reset(); }
 
     void init()
     {
-        m_meldungen = std::make_unique<SkriptMeldungen>();
-        FPLZ_Ort_Auswaehlen = new TFPLZ_Ort_Auswaehlen;
+        m_fx->meldungen().leeren();
+        m_meldungen = &m_fx->meldungen();
+        // A picker of its own for each test, made as the program makes it.
+        delete FPLZ_Ort_Auswaehlen.data();
+        FPLZ_Ort_Auswaehlen = new TFPLZ_Ort_Auswaehlen(FMain);
         FMain->Uebergabeparameter_loeschen();
     }
 
     void cleanup()
     {
+        Modalhelfer_aufraeumen();
         PRUEFE_MELDUNGEN(*m_meldungen);
         delete FPLZ_Ort_Auswaehlen;
-        m_meldungen.reset();
     }
 
     void aufbau()
@@ -511,7 +503,8 @@ private:
         QVERIFY2(gezeigt, "Auswahl nicht gezeigt");
     }
 
-    std::unique_ptr<SkriptMeldungen> m_meldungen;
+    std::unique_ptr<Programmfixture> m_fx;
+    SkriptMeldungen* m_meldungen = nullptr;
 };
 
 QTEST_MAIN(TstTFPLZ_Ort_Auswaehlen)

@@ -5,30 +5,38 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <memory>
+
 #include "core/Designgroesse.h"
-#include "app/Instanzen.h"
 #include "tests/support/Modalhelfer.h"
-#include "tests/support/SkriptMeldungen.h"
+#include "tests/support/Programmfixture.h"
 #include "core/TFKurzmeldung.h"
 #include "app/TFMain.h"
 
 class TstTFKurzmeldung : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<Programmfixture> m_fx;
+
     QLabel* label(const char* name) { return FKurzmeldung->findChild<QLabel*>(QLatin1String(name)); }
 
 private slots:
     void initTestCase()
     {
-        SkriptMeldungen m;
-        ErzeugeInstanzen();
+        m_fx = std::make_unique<Programmfixture>(QStringLiteral("tfkurzmeldung"));
         // The notice is placed over the main window; nobody signs in here.
         TFMain::Anmeldung = nullptr;
         FMain->showMaximized();
-        PRUEFE_MELDUNGEN(m);
+        PRUEFE_MELDUNGEN(m_fx->meldungen());
     }
 
-    void cleanup() { FKurzmeldung->hide(); }
+    void cleanupTestCase() { m_fx.reset(); }
+
+    void cleanup()
+    {
+        Modalhelfer_aufraeumen();
+        FKurzmeldung->hide();
+    }
 
     void aussehen()
     {

@@ -1,24 +1,37 @@
 #include "tests/support/Programmfixture.h"
 
 #include "app/Instanzen.h"
+#include "app/TFMain.h"
 #include "core/Benutzer.h"
+#include "core/TFDM.h"
 #include "core/ToolHashMD5.h"
+#include "platform/DbAbfrage.h"
+#include "platform/Fehleranzeige.h"
 #include "tests/support/TestDatenbank.h"
 
 #include <QVariantMap>
 
-Programmfixture::Programmfixture(const QString& testname, bool mitInstanzen)
+Programmfixture::Programmfixture(const QString& testname)
     : m_meldungen(std::make_unique<SkriptMeldungen>())
 {
     // The instances first, as in the program: FDM is made there, and the
     // test database then connects it.
-    if (mitInstanzen)
-        ErzeugeInstanzen();
-    TestDatenbank::anlegen(testname);
+    ErzeugeInstanzen();
+    try {
+        TestDatenbank::anlegen(testname);
+    } catch (...) {
+        try {
+            TestDatenbank::entfernen();
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 Programmfixture::~Programmfixture()
 {
+    // The windows go before their connection does.
+    delete FMain.data();
     try {
         TestDatenbank::entfernen();
     } catch (...) {
@@ -31,25 +44,32 @@ QString Programmfixture::gruppeAnlegen(const QString& name)
         QStringLiteral("INSERT INTO BENUTZERGRUPPEN (BENUTZERGRUPPE, INAKTIV, POSITION) VALUES (:N, \"N\", 0)"),
         {{QStringLiteral("N"), name}});
     TestDatenbank::ausfuehren(QStringLiteral("UPDATE BENUTZERGRUPPEN SET POSITION = :P WHERE BENUTZERGRUPPE_ID = :P"),
-                             {{QStringLiteral("P"), id.toInt()}});
+                              {{QStringLiteral("P"), id.toInt()}});
     return id;
+}
+
+QString Programmfixture::rechtAnlegen(const QString& gruppeId, const Recht& r)
+{
+    return TestDatenbank::einfuegen(
+        QStringLiteral("INSERT INTO ZUGRIFFSRECHTE (MODUL, SUBMODUL, BENUTZERGRUPPE_ID, USER_ID, `USER`, BUTTON, "
+                       "WERT1_MAX) VALUES (:M, :S, :G, 0, :U, :B, :W)"),
+        {{QStringLiteral("M"), r.Modul},
+         {QStringLiteral("S"), r.SubModul},
+         {QStringLiteral("G"), gruppeId},
+         {QStringLiteral("U"), r.Wert},
+         {QStringLiteral("B"), r.Button},
+         {QStringLiteral("W"), r.Wert1}});
 }
 
 void Programmfixture::rechteSetzen(const QString& gruppeId, const QList<Recht>& rechte)
 {
     for (const Recht& r : rechte) {
-        const QVariantMap werte{{QStringLiteral("M"), r.Modul},
-                                {QStringLiteral("S"), r.SubModul},
-                                {QStringLiteral("G"), gruppeId.toInt()},
-                                {QStringLiteral("W"), r.Wert}};
         TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM ZUGRIFFSRECHTE WHERE MODUL = :M AND SUBMODUL = :S "
                                                  "AND BENUTZERGRUPPE_ID = :G"),
                                   {{QStringLiteral("M"), r.Modul},
                                    {QStringLiteral("S"), r.SubModul},
-                                   {QStringLiteral("G"), gruppeId.toInt()}});
-        TestDatenbank::ausfuehren(QStringLiteral("INSERT INTO ZUGRIFFSRECHTE (MODUL, SUBMODUL, BENUTZERGRUPPE_ID, "
-                                                "USER_ID, `USER`, BUTTON) VALUES (:M, :S, :G, 0, :W, 0)"),
-                                 werte);
+                                   {QStringLiteral("G"), gruppeId}});
+        rechtAnlegen(gruppeId, r);
     }
 }
 
@@ -57,7 +77,7 @@ QString Programmfixture::mitarbeiterAnlegen(const QString& nachname, const QStri
                                             const QString& gruppeId)
 {
     const QString kontakt = TestDatenbank::einfuegen(
-        QStringLiteral("INSERT INTO KONTAKTDATEN (NACHNAME, INAKTIV) VALUES (:N, \"N\")"),
+        QStringLiteral("INSERT INTO KONTAKTDATEN (NACHNAME, INAKTIV, MITARBEITER) VALUES (:N, \"N\", \"J\")"),
         {{QStringLiteral("N"), nachname}});
     return TestDatenbank::einfuegen(
         QStringLiteral("INSERT INTO MITARBEITER (KONTAKTDATEN_ID, PERSONALNUMMER, LOGINNAME, PASSWORT, GESPERRT, "
@@ -68,15 +88,34 @@ QString Programmfixture::mitarbeiterAnlegen(const QString& nachname, const QStri
          {QStringLiteral("G"), gruppeId.isEmpty() ? QVariant() : QVariant(gruppeId.toInt())}});
 }
 
+void Programmfixture::angemeldet(const QString& mitarbeiterId)
+{
+    DbAbfrage q(FDM->MyCon);
+    q.setSQL(QStringLiteral("Select MITARBEITER.*, KONTAKTDATEN.* from MITARBEITER inner join KONTAKTDATEN "
+                            "on MITARBEITER.KONTAKTDATEN_ID = KONTAKTDATEN.KONTAKTDATEN_ID "
+                            "where MITARBEITER.MITARBEITER_ID = :ID"));
+    q.setZahl(QStringLiteral("ID"), mitarbeiterId);
+    q.open();
+    if (q.recordCount() != 1)
+        throw DatenbankFehler(QStringLiteral("Mitarbeiter %1 zum Anmelden fehlt").arg(mitarbeiterId));
+    User = rUser();
+    User.Mitarbeiter_ID = q.feldText(QStringLiteral("MITARBEITER_ID"));
+    User.Loginname = q.feldText(QStringLiteral("LOGINNAME"));
+    User.PersNr = q.feldText(QStringLiteral("PERSONALNUMMER"));
+    User.Sachbearbeitername = q.feldText(QStringLiteral("SACHBEARBEITERNAME"));
+    User.Rufname = q.feldText(QStringLiteral("RUFNAME"));
+    User.Vorname_Nachname = q.feldText(QStringLiteral("VORNAME")) + QLatin1Char(' ') + q.feldText(QStringLiteral("NACHNAME"));
+    User.TelefonNr = q.feldText(QStringLiteral("TEL_G1"));
+    User.EMail = q.feldText(QStringLiteral("EMAIL_G"));
+    User.Eingeloggt = true;
+    User.Login_erlaubt = true;
+}
+
 QString Programmfixture::anmelden(const QList<Recht>& rechte, const QString& login, const QString& passwort)
 {
     const QString gruppe = gruppeAnlegen(QStringLiteral("Gruppe ") + login);
     rechteSetzen(gruppe, rechte);
     const QString id = mitarbeiterAnlegen(QStringLiteral("Nachname ") + login, login, passwort, gruppe);
-    User = rUser();
-    User.Mitarbeiter_ID = id;
-    User.Loginname = login;
-    User.Login_erlaubt = true;
-    User.Eingeloggt = true;
+    angemeldet(id);
     return id;
 }

@@ -4,7 +4,7 @@ namespace {
 SkriptMeldungen* g_aktiv = nullptr;
 }
 
-SkriptMeldungen::SkriptMeldungen()
+SkriptMeldungen::SkriptMeldungen() : m_vorher(Meldungen::dienst()), m_vorherAktiv(g_aktiv)
 {
     g_aktiv = this;
     Meldungen::setDienst(this);
@@ -12,9 +12,11 @@ SkriptMeldungen::SkriptMeldungen()
 
 SkriptMeldungen::~SkriptMeldungen()
 {
+    // One made inside a test function covers the fixture's for its scope;
+    // afterwards the fixture's answers again.
     if (g_aktiv == this) {
-        g_aktiv = nullptr;
-        Meldungen::setDienst(nullptr);
+        g_aktiv = m_vorherAktiv;
+        Meldungen::setDienst(m_vorher);
     }
 }
 

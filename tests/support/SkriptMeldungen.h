@@ -8,7 +8,8 @@
 // The message service of the tests: records every box and answers from a
 // queue. A box with no answer queued is recorded as unexpected and answered
 // with its default button (or its first one), so a test never blocks; the
-// test then fails in ueberpruefen().
+// test then fails in PRUEFE_MELDUNGEN. One made while another is installed
+// takes its place until it is destroyed.
 class SkriptMeldungen : public Meldungen::Dienst {
 public:
     SkriptMeldungen();
@@ -32,6 +33,8 @@ public:
     static SkriptMeldungen* aktiv();
 
 private:
+    Meldungen::Dienst* m_vorher;
+    SkriptMeldungen* m_vorherAktiv;
     QQueue<int> m_antworten;
     QList<Meldungen::Anfrage> m_boxen;
     int m_unerwartet = 0;

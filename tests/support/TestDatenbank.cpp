@@ -18,8 +18,9 @@ QString umgebung(const char* name)
     return QString::fromLocal8Bit(v);
 }
 
-// A statement on the server itself, outside any test database: creating
-// and dropping them.
+// CREATE and DROP DATABASE run on a connection of their own to the server,
+// outside any database: the test database does not exist yet, or is about
+// to go.
 void verwaltung(const QString& sql)
 {
     const Server s = server();
@@ -30,8 +31,8 @@ void verwaltung(const QString& sql)
     verbindung.setPassword(s.passwort);
     try {
         verbindung.verbinden();
-    } catch (const DatenbankFehler& e) {
-        throw DatenbankFehler(QStringLiteral("Testserver nicht erreichbar: ") + e.text());
+    } catch (const DatenbankFehler& f) {
+        throw DatenbankFehler(QStringLiteral("Testserver nicht erreichbar: ") + f.text());
     }
     DbAbfrage q(&verbindung);
     q.setSQL(sql);
