@@ -47,11 +47,6 @@ TFBenutzergruppen::TFBenutzergruppen(QWidget* parent) : QDialog(parent), ui(std:
     ui->setupUi(this);
     // Made for one run; closing frees it.
     setAttribute(Qt::WA_DeleteOnClose);
-    // A .ui file stores point sizes only; this window is laid out in pixels.
-    pixelSchrift(this, QStringLiteral("Tahoma"), 11);
-    pixelSchrift(ui->Label2, QStringLiteral("Verdana"), 12, true);
-    pixelSchrift(ui->Label1, QStringLiteral("Verdana"), 12, true);
-    pixelSchrift(ui->Edit1, QStringLiteral("Verdana"), 12);
     // The captions are as wide as their text.
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();

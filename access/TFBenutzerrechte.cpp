@@ -97,14 +97,6 @@ TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::m
     setObjectName(QStringLiteral("FBenutzerrechte"));
     ui->setupUi(this);
 
-    // A .ui file stores point sizes only; this window is laid out in pixels.
-    pixelSchrift(this, QStringLiteral("Tahoma"), 11);
-    pixelSchrift(ui->JvDBGrid1, QStringLiteral("Verdana"), 13);
-    pixelSchrift(ui->JvDBSearchCB_Benutzergruppe, QStringLiteral("Arial"), 11);
-    pixelSchrift(ui->edPasswort1, QStringLiteral("Arial"), 13);
-    pixelSchrift(ui->edPasswort2, QStringLiteral("Arial"), 13);
-    pixelSchrift(ui->BitBtn5, QStringLiteral("Verdana"), 12);
-    pixelSchrift(ui->btnAbbruch, QStringLiteral("Verdana"), 12);
 
     ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->btnAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

@@ -34,18 +34,6 @@ TFGruppenrechte::TFGruppenrechte(QWidget* parent) : QWidget(parent), ui(std::mak
 {
     ui->setupUi(this);
 
-    // A .ui file stores point sizes only; this window is laid out in pixels.
-    pixelSchrift(this, QStringLiteral("Tahoma"), 11);
-    pixelSchrift(ui->GroupBox5, QStringLiteral("Verdana"), 12);
-    for (SenkrechtesLabel* l : {ui->JvLabel2, ui->JvLabel3, ui->JvLabel4, ui->JvLabel5, ui->JvLabel6, ui->JvLabel7,
-                                ui->JvLabel8, ui->JvLabel9})
-        pixelSchrift(l, QStringLiteral("Verdana"), 13);
-    for (QLabel* l : {ui->Label1, ui->Label2, ui->Label3})
-        pixelSchrift(l, QStringLiteral("Verdana"), 13, true);
-    for (QLabel* l : {ui->lblModulNr, ui->lblSubModulNr})
-        pixelSchrift(l, QStringLiteral("Verdana"), 13);
-    pixelSchrift(ui->BitBtn4, QStringLiteral("Verdana"), 12);
-
     ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->btnAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

@@ -41,11 +41,6 @@ void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, qint32 wert)
 TFVorgaben::TFVorgaben(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFVorgaben>())
 {
     ui->setupUi(this);
-    // A .ui file stores point sizes only; this window is laid out in pixels.
-    pixelSchrift(this, QStringLiteral("Tahoma"), 11);
-    pixelSchrift(ui->Label2, QStringLiteral("Verdana"), 12, true);
-    pixelSchrift(ui->Label1, QStringLiteral("Verdana"), 12, true);
-    pixelSchrift(ui->Edit1, QStringLiteral("Verdana"), 12);
     // The captions are as wide as their text.
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();

@@ -3,7 +3,9 @@
 #include "platform/Fehleranzeige.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -53,8 +55,24 @@ qint64 PrivaterServer::pid() const
 
 void PrivaterServer::anhalten()
 {
-    ::kill(static_cast<pid_t>(pid()), SIGSTOP);
+    const qint64 nummer = pid();
+    ::kill(static_cast<pid_t>(nummer), SIGSTOP);
     m_angehalten = true;
+    // The signal arrives asynchronously: wait until the process is stopped
+    // (state "T" in /proc), so no statement slips through before it.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 5000) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(nummer));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray zeile = stat.readAll();
+            const int ende = zeile.lastIndexOf(')');
+            if (ende > 0 && zeile.size() > ende + 2 && zeile.at(ende + 2) == 'T')
+                return;
+        }
+        QThread::msleep(5);
+    }
+    throw Fehler(QStringLiteral("Privater Server: der Prozess hält nicht an"));
 }
 
 void PrivaterServer::fortsetzen()
