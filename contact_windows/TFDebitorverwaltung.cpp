@@ -23,6 +23,19 @@ namespace {
 const Modulschluessel kModul{QStringLiteral("200"), QStringLiteral("011"), 1};
 constexpr int Mindestrecht_Speichern = 64;
 
+// The contact search drops the database's refusal and leaves a closed
+// result; that is a failure, shown with the driver's text, not "no debtor".
+void suchergebnisPruefen()
+{
+    const DbAbfrage* q = fdmKontakt ? fdmKontakt->quKontakt : nullptr;
+    if (q && q->isOpen())
+        return;
+    const QString text = q ? q->letzterFehler() : QString();
+    throw DatenbankFehler(!text.isEmpty() ? text
+                                          : QStringLiteral("Die Debitorensuche ist fehlgeschlagen: die Datenbank "
+                                                           "hat die Suche nicht ausgeführt."));
+}
+
 bool istGanzzahl(const QString& text)
 {
     static const QRegularExpression muster(QStringLiteral("^[0-9]+$"));
@@ -171,7 +184,8 @@ bool TFDebitorverwaltung::Debitor_anzeigen(const QString& Debitor_ID)
 {
     TKontakt& k = *Kontakt;
     k.Suchen(Debitor_ID, QStringLiteral("DEBITOR_ID"), false);
-    const bool eindeutig = fdmKontakt && fdmKontakt->quKontakt->recordCount() == 1;
+    suchergebnisPruefen();
+    const bool eindeutig = fdmKontakt->quKontakt->recordCount() == 1;
     k.LadeDaten();
     const bool gefunden = eindeutig && istGanzzahl(Debitor_ID) && !k.Debitor_ID.isEmpty();
 

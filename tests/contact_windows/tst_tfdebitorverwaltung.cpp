@@ -186,7 +186,7 @@ void imPickerWaehlen(QWidget* picker, int zeile)
 void wiederAktivieren()
 {
     FDebitorverwaltung->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FDebitorverwaltung));
+    QTRY_VERIFY(QApplication::activeWindow() == FDebitorverwaltung);
 }
 
 bool notizGezeigt(const QString& titel)
@@ -807,6 +807,23 @@ private slots:
         FDebitorverwaltung->close();
         starten(QString(), debitor());
         QVERIFY(f.btnSpeichern()->isEnabled());
+    }
+
+    // A search the database refuses is a failure with the driver's text,
+    // and the user is back at the ribbon.
+    void sucheVerweigert()
+    {
+        const QString id = debitor();
+        ribbon()->setHideTabs(true);
+        TestDatenbank::ausfuehren("RENAME TABLE LAENDER TO LAENDER_WEG");
+        m().antworte(Meldungen::Ok);
+        FDebitorverwaltung->Start(QString(), id);
+        TestDatenbank::ausfuehren("RENAME TABLE LAENDER_WEG TO LAENDER");
+        QCOMPARE(m().boxen().size(), 1);
+        QCOMPARE(m().boxen().at(0).symbol, Meldungen::Symbol::Fehler);
+        QVERIFY2(m().boxen().at(0).text.contains(QStringLiteral("LAENDER")), qPrintable(m().boxen().at(0).text));
+        QVERIFY(!FDebitorverwaltung->isVisible());
+        QVERIFY(!ribbon()->hideTabs());
     }
 
     // Quotes, backslashes, parameter and comment markers, SQL and line
