@@ -13,7 +13,6 @@
 #include "platform/Dateiauswahl.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
-#include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
 #include "platform/SuchKombobox.h"
 #include "platform/Textwerkzeuge.h"

@@ -118,16 +118,16 @@ class TstKontaktfelder : public QObject {
         w = std::make_unique<Testfenster>(nurNachEingabe, fokusNachKnopf);
         w->felder->Vorgaben_laden();
         w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        wiederAktivieren();
     }
 
     // The offscreen platform has no window manager that activates the
-    // window again once the picker has closed.
+    // window again once the picker has closed (which still counts as the
+    // active window until then).
     void wiederAktivieren()
     {
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTRY_VERIFY(QApplication::activeWindow() == w.get());
     }
 
     // A contact shown with postcode key 1 (München), salutation "Frau".

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "platform/DatenGitter.h"
 #include "platform/Dateiauswahl.h"
@@ -19,17 +19,13 @@
 #include "core/Benutzer.h"
 #include "tests/support/KontaktTestdaten.h"
 #include "tests/support/Modalhelfer.h"
-#include "tests/support/SkriptMeldungen.h"
+#include "tests/support/Programmfixture.h"
 #include "platform/SuchKombobox.h"
-#include "core/TDB_Key.h"
 #include "core/TFDM.h"
 #include "core/TFKurzmeldung.h"
-#include "core/TFMainSchnittstelle.h"
+#include "app/TFMain.h"
 #include "contact_windows/TFMitarbeiterverwaltung.h"
-#include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
 #include "tests/support/TestDatenbank.h"
-#include "access/TfdmBenutzerrechte.h"
-#include "contacts/TfdmKontakt.h"
 #include "core/ToolHashMD5.h"
 
 using KontaktTestdaten::einfuegen;
@@ -45,27 +41,8 @@ const QString kBildfehler = QStringLiteral("Fehler beim laden Bildes!");
 const QString kNichtGespeichert = QStringLiteral(
     "Das ausgewählte Bild konnte nicht geladen werden. Es werden nur die Formate *.jpg und *.bmp unterstützt!");
 
-// The main window as the employee window sees it: counts how often the
-// ribbon's tabs come back, and has a picture of its own for the last fallback.
-class TestHauptfenster : public TFMainSchnittstelle {
-public:
-    TestHauptfenster()
-    {
-        QPixmap rot(256, 256);
-        rot.fill(Qt::red);
-        bild = rot;
-        setCentralWidget(new QWidget);
-        new QVBoxLayout(centralWidget());
-        centralWidget()->layout()->setContentsMargins(0, 0, 0, 0);
-    }
-    void Menu_sperren() override {}
-    void Menu_freigeben() override { ++freigegeben; }
-    QPixmap imglWorstCase() const override { return bild; }
-    int freigegeben = 0;
-    QPixmap bild;
-};
-
-TestHauptfenster* haupt() { return static_cast<TestHauptfenster*>(FMain.data()); }
+// Whether the main window shows its ribbon's tabs.
+bool tabsGezeigt() { return !FMain->findChild<QObject*>(QStringLiteral("Ribbon1"))->property("hideTabs").toBool(); }
 
 QByteArray bildDaten(const QColor& farbe, const char* format, QSize groesse = QSize(200, 250))
 {
@@ -172,12 +149,16 @@ void imPickerWaehlen(QWidget* picker, int zeile)
     QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnWeiter")), Qt::LeftButton);
 }
 
-// The offscreen platform has no window manager that activates the window
-// again once the picker has closed; the focus the window set shows then.
+// The offscreen platform has no window manager that activates the main
+// window again once the picker has closed; the focus the window set shows
+// then. (The closed picker still counts as active, and the main window, its
+// parent, as active with it: the activation itself is waited for.)
 void wiederAktivieren()
 {
-    FMitarbeiterverwaltung->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FMitarbeiterverwaltung->window()));
+    QWidget* haupt = FMitarbeiterverwaltung->window();
+    haupt->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == haupt);
+    QVERIFY(QTest::qWaitForWindowActive(haupt));
 }
 
 bool notizGezeigt(const QString& titel)
@@ -190,7 +171,9 @@ bool notizGezeigt(const QString& titel)
 class TstTFMitarbeiterverwaltung : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SkriptMeldungen> m;
+    std::unique_ptr<Programmfixture> fx;
+    SkriptMeldungen* m = nullptr;
+    std::function<void()> sucheDesProgramms;
     QTemporaryDir bilder;
     QTemporaryDir dateien;
     QString adminId;
@@ -206,11 +189,26 @@ class TstTFMitarbeiterverwaltung : public QObject {
         q.execute();
     }
 
+    // The main window's command "&Mitarbeiter mutieren" with the employee
+    // search answered by the test: the tabs hidden, the window docked below
+    // the ribbon and started with status and id.
+    void ausSucheStarten(const QString& status, const QString& id)
+    {
+        TFMain::Mitarbeiter_suchen_Start = [status, id] {
+            FMain->setUebergabeparameter1(status);
+            FMain->setUebergabeparameter2(id);
+        };
+        FMain->findChild<QAction*>(QStringLiteral("actMitarbeiter_suchen"))->trigger();
+    }
+
     void starten(const QString& status, const QString& id)
     {
-        FMitarbeiterverwaltung->Start(status, id);
+        ausSucheStarten(status, id);
         QVERIFY(FMitarbeiterverwaltung->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(FMitarbeiterverwaltung->window()));
+        // Docked, the window is active with the main window, which a window
+        // manager would have activated again after a picker or another
+        // window; the offscreen platform does not.
+        wiederAktivieren();
     }
 
     void dateiAntwort(const QString& pfad)
@@ -224,7 +222,8 @@ class TstTFMitarbeiterverwaltung : public QObject {
 private slots:
     void initTestCase()
     {
-        TestDatenbank::anlegen(QStringLiteral("tfmitarbeiterverwaltung"));
+        fx = std::make_unique<Programmfixture>(QStringLiteral("tfmitarbeiterverwaltung"));
+        m = &fx->meldungen();
         TestDatenbank::ausfuehren(
             "INSERT INTO LAENDER (LAND_ID, LAND) VALUES (1, \"Deutschland\"), (2, \"Schweiz\")");
         TestDatenbank::ausfuehren(
@@ -242,56 +241,54 @@ private slots:
                                   "POSITION) VALUES (2, \"fest\", \"N\", 2)");
         TestDatenbank::ausfuehren("INSERT INTO BENUTZERGRUPPEN (BENUTZERGRUPPE_ID, BENUTZERGRUPPE, INAKTIV, POSITION) "
                                   "VALUES (2, \"Verwaltung\", \"N\", 2), (3, \"Gast\", \"N\", 3)");
-        // Group 2 just has the least value, group 3 one below it.
-        TestDatenbank::ausfuehren("INSERT INTO ZUGRIFFSRECHTE (MODUL, SUBMODUL, BENUTZERGRUPPE_ID, `USER`) VALUES "
-                                  "(\"200\", \"002\", 2, 64), (\"200\", \"002\", 3, 63)");
-        adminId = mitarbeiter({{"NACHNAME", "Admin"}}, {{"LOGINNAME", "admin"}});
-        gastId = mitarbeiter({{"NACHNAME", "Gast"}}, {{"LOGINNAME", "gast"}, {"BENUTZERGRUPPE_ID", 3}});
-        User.Mitarbeiter_ID = adminId;
+        // The signed-in user just has the least value on the window's key;
+        // the guest one below it there, and full rights on the keys beside it.
+        adminId = fx->anmelden({{"200", "002", 64}}, QStringLiteral("admin"));
+        const QString gast = Programmfixture::gruppeAnlegen(QStringLiteral("Gast"));
+        Programmfixture::rechteSetzen(gast, {{"200", "002", 63}, {"200", "001", 255}, {"201", "002", 255},
+                                             {"100", "002", 255}});
+        gastId = Programmfixture::mitarbeiterAnlegen(QStringLiteral("Gast"), QStringLiteral("gast"),
+                                                     QStringLiteral("gast"), gast);
 
         QVERIFY(bilder.isValid() && dateien.isValid());
         schreibeDatei(bilder.filePath(QStringLiteral("keinbild.jpg")), bildDaten(Qt::blue, "JPEG"));
         bilderordner(bilder.path());
 
-        FMain = new TestHauptfenster;
-        fdmDB_Key = new TfdmDB_Key(qApp);
-        fdmKontakt = new TfdmKontakt(qApp);
-        fdmBenutzerrechte = new TfdmBenutzerrechte(qApp);
-        FKurzmeldung = new TFKurzmeldung;
-        FMitarbeiterverwaltung = new TFMitarbeiterverwaltung;
-        // As in the program, the picker belongs to the window it serves, and
-        // closing it gives the activation back there.
-        FPLZ_Ort_Auswaehlen = new TFPLZ_Ort_Auswaehlen(FMitarbeiterverwaltung);
+        // The user is signed in already: the main window's first showing
+        // only shows it. The window is docked into it by its command.
+        sucheDesProgramms = TFMain::Mitarbeiter_suchen_Start;
+        TFMain::Anmeldung = nullptr;
+        FMain->show();
+        QVERIFY(QTest::qWaitForWindowActive(FMain));
     }
 
     void cleanupTestCase()
     {
-        delete FMitarbeiterverwaltung;
-        delete FPLZ_Ort_Auswaehlen;
-        delete FKurzmeldung;
-        delete FMain;
-        TestDatenbank::entfernen();
+        TFMain::Mitarbeiter_suchen_Start = sucheDesProgramms;
+        FMain->hide();
+        m = nullptr;
+        fx.reset();
     }
 
     void init()
     {
-        m = std::make_unique<SkriptMeldungen>();
+        m->leeren();
         dateiFragen.clear();
         Dateiauswahl::setAntwort([](const QString&, const QString&) -> QString {
             qFatal("Unerwartete Dateiauswahl");
         });
-        haupt()->freigegeben = 0;
         User.Mitarbeiter_ID = adminId;
     }
 
     void cleanup()
     {
         PRUEFE_MELDUNGEN(*m);
+        QVERIFY(Modalhelfer_aufraeumen());
         m->erlaubeAlle();
         FMitarbeiterverwaltung->close();
         FKurzmeldung->hide();
         Dateiauswahl::setAntwort(nullptr);
-        m.reset();
+        m->erlaubeAlle(false);
     }
 
     // Layout: captions, the blue required fields (colours given as
@@ -309,6 +306,21 @@ private slots:
             QCOMPARE(f.ed(name)->palette().color(QPalette::Base), toolkitFarbe(16772030));
         QCOMPARE(f.c<QLabel>("lblDSGeloescht")->palette().color(QPalette::Window), toolkitFarbe(16105099));
         QCOMPARE(f.w->palette().color(QPalette::Window), toolkitFarbe(0));
+        // Fonts in pixels, as the layout gives them.
+        QCOMPARE(f.w->objectName(), QStringLiteral("FMitarbeiterverwaltung"));
+        const auto schrift = [](QWidget* w) {
+            const QFont s = w->font();
+            return s.family() + QLatin1Char(' ') + QString::number(s.pixelSize()) + (s.bold() ? " fett" : "");
+        };
+        QCOMPARE(schrift(f.w), QStringLiteral("Tahoma 11"));
+        QCOMPARE(schrift(f.c<QGroupBox>("JvgGroupBox3")), QStringLiteral("Tahoma 11 fett"));
+        QCOMPARE(schrift(f.c<QLabel>("lblNachname")), QStringLiteral("Verdana 12 fett"));
+        QCOMPARE(schrift(f.c<QLabel>("lblMussfelder")), QStringLiteral("Verdana 12"));
+        QCOMPARE(schrift(f.c<QLabel>("lblDSGeloescht")), QStringLiteral("Arial 17 fett"));
+        QCOMPARE(schrift(f.ed("edNachname")), QStringLiteral("Verdana 12"));
+        QCOMPARE(schrift(f.liste("cbAbteilung")), QStringLiteral("Verdana 13"));
+        QCOMPARE(schrift(f.c<QTextEdit>("reAnmerkungen")), QStringLiteral("Tahoma 11"));
+        QCOMPARE(schrift(f.c<QPushButton>("BitBtn5")), QStringLiteral("Verdana 12"));
 
         for (const char* name : {"edNachname", "edVorname", "edAbteilung", "edStrasse1", "edStrasse2", "edPostfach",
                                  "edPLZ", "edOrt", "edLand", "edLoginname", "edTelP", "edTelG1", "edTelG2", "edFaxP",
@@ -813,8 +825,11 @@ private slots:
         if (keinbildDa) {
             QCOMPARE(gezeigt, alsJpeg(bildDaten(Qt::blue, "JPEG")));
         } else {
+            // The main window's picture, shrunk to fit the 200 x 250 frame.
+            const QPixmap worstCase = FMain->imglWorstCase();
+            QVERIFY(!worstCase.isNull());
             QCOMPARE(gezeigt.size(), QSize(200, 200));
-            QCOMPARE(gezeigt.pixelColor(100, 100), QColor(Qt::red));
+            QCOMPARE(gezeigt, worstCase.scaled(QSize(200, 250), Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
         }
     }
 
@@ -888,17 +903,22 @@ private slots:
         QVERIFY(FMitarbeiterverwaltung->isVisible());
     }
 
+    // Refused unless the user's group holds at least 64 on module "200",
+    // submodule "002" exactly: rights on the keys beside it do not count.
     void ohneRechtKeinFenster()
     {
         User.Mitarbeiter_ID = gastId;
         m->antworte(Meldungen::Ok);
-        FMitarbeiterverwaltung->Start(QString(), adminId);
+        ausSucheStarten(QString(), adminId);
         QCOMPARE(m->boxen().size(), 1);
         QVERIFY(m->boxen().at(0).text.startsWith(
             QStringLiteral("Sie besitzen nicht die erforderlichen Rechte, um dieses Modul zu starten!")));
         QVERIFY(m->boxen().at(0).text.contains(QStringLiteral("200")));
+        QCOMPARE(m->boxen().at(0).text, QStringLiteral("Sie besitzen nicht die erforderlichen Rechte, um dieses Modul "
+                                                       "zu starten!\r\n\r\nModul:        200\r\nSubModul: 002"));
+        QCOMPARE(m->boxen().at(0).typ, Meldungen::Typ::Information);
         QVERIFY(!FMitarbeiterverwaltung->isVisible());
-        QCOMPARE(haupt()->freigegeben, 1);
+        QVERIFY(tabsGezeigt());
     }
 
     // A database failure while the window starts: the driver's text, and
@@ -907,13 +927,170 @@ private slots:
     {
         TestDatenbank::ausfuehren("RENAME TABLE VORGABEN_TITEL TO VORGABEN_TITEL_WEG");
         m->antworte(Meldungen::Ok);
-        FMitarbeiterverwaltung->Start(QString(), adminId);
+        ausSucheStarten(QString(), adminId);
         TestDatenbank::ausfuehren("RENAME TABLE VORGABEN_TITEL_WEG TO VORGABEN_TITEL");
         QCOMPARE(m->boxen().size(), 1);
         QCOMPARE(m->boxen().at(0).symbol, Meldungen::Symbol::Fehler);
         QVERIFY2(m->boxen().at(0).text.contains(QStringLiteral("VORGABEN_TITEL")), qPrintable(m->boxen().at(0).text));
         QVERIFY(!FMitarbeiterverwaltung->isVisible());
-        QCOMPARE(haupt()->freigegeben, 1);
+        QVERIFY(tabsGezeigt());
+    }
+
+    // The contact search inside Start fails (a table only the search reads
+    // is gone): the driver's text, not a missing field of the closed
+    // result; the window closes and the tabs come back.
+    void sucheScheitertImStart()
+    {
+        const QString id = mitarbeiter({}, {});
+        TestDatenbank::ausfuehren("RENAME TABLE VORGABEN_MA_ANG_STATUS TO VORGABEN_MA_ANG_STATUS_WEG");
+        m->antworte(Meldungen::Ok);
+        ausSucheStarten(QString(), id);
+        TestDatenbank::ausfuehren("RENAME TABLE VORGABEN_MA_ANG_STATUS_WEG TO VORGABEN_MA_ANG_STATUS");
+        QCOMPARE(m->boxen().size(), 1);
+        const QString text = m->boxen().at(0).text;
+        QCOMPARE(m->boxen().at(0).symbol, Meldungen::Symbol::Fehler);
+        QVERIFY2(text.contains(QStringLiteral("VORGABEN_MA_ANG_STATUS")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("KONTAKTDATEN_ID")), qPrintable(text));
+        QVERIFY(!FMitarbeiterverwaltung->isVisible());
+        QVERIFY(tabsGezeigt());
+    }
+
+    // A key that no employee has: the window opens empty with the messages
+    // for the salutation and title that match no key, and without the photo
+    // button (there is no row to store a photo in). A save there is refused
+    // by the record with its message, and writes nothing.
+    void unbekannterSchluessel()
+    {
+        const int kontakte = anzahl("KONTAKTDATEN");
+        const int mitarbeiterzeilen = anzahl("MITARBEITER");
+        m->antworte(Meldungen::Ok);
+        m->antworte(Meldungen::Ok);
+        starten(QString(), QStringLiteral("999999"));
+        QCOMPARE(m->texte(), (QStringList{"Die zugehörige Anrede wurde gelöscht!\r\n"
+                                          "Die Anrede muss daher neu zugeordnet werden!",
+                                          "Der zugehörige Titel wurde gelöscht!\r\n"
+                                          "Der Titel des Mitarbeiters muss daher neu zugeordnet werden!"}));
+        Fenster f;
+        for (const char* name : {"edNachname", "edVorname", "edAbteilung", "edStrasse1", "edStrasse2", "edPostfach",
+                                 "edPLZ", "edOrt", "edLand", "edPersNr", "edLoginname", "edTelP", "edTelG1",
+                                 "edTelG2", "edFaxP", "edFaxG", "edHandy", "edEMailP", "edEMailG"})
+            QVERIFY2(f.ed(name)->text().isEmpty(), name);
+        QCOMPARE(f.c<QTextEdit>("reAnmerkungen")->toPlainText(), QString());
+        QCOMPARE(f.geburtsdatum()->date(), QDate(1900, 1, 1));
+        QCOMPARE(f.gezeigt(), alsJpeg(bildDaten(Qt::blue, "JPEG")));
+        QVERIFY(!f.btnBild()->isVisible());
+        QVERIFY(!f.c<QLabel>("lblDSGeloescht")->isVisible());
+
+        m->leeren();
+        f.tippe("edNachname", QStringLiteral("Niemand"));
+        f.tippe("edVorname", QStringLiteral("Nils"));
+        f.tippe("edStrasse1", QStringLiteral("Weg 1"));
+        f.tippe("edPersNr", QStringLiteral("999"));
+        f.tippe("edLoginname", QStringLiteral("niem"));
+        f.tippe("edPLZ", QStringLiteral("20095"));
+        f.weiter();
+        QCOMPARE(f.ed("edOrt")->text(), QStringLiteral("Hamburg"));
+        m->antworte(Meldungen::Ja);
+        m->antworte(Meldungen::Ok);
+        f.speichern();
+        QCOMPARE(m->texte(), (QStringList{kFrage, "Fehler beim speichern der Daten...\r\n\r\nFehler:Kein Schlüssel in "
+                                                  "KONTAKTDATEN_ID: es gibt keinen Datensatz, der geändert werden "
+                                                  "könnte."}));
+        QCOMPARE(m->boxen().at(1).form, Meldungen::Form::Einfach);
+        QVERIFY(!FKurzmeldung->isVisible());
+        QVERIFY(!f.btnBild()->isVisible());
+        QCOMPARE(anzahl("KONTAKTDATEN"), kontakte);
+        QCOMPARE(anzahl("MITARBEITER"), mitarbeiterzeilen);
+    }
+
+    // The photo is written into the row of the employee shown; when that row
+    // is gone, the photo failure message, not a silent loss.
+    void fotoOhneZeile()
+    {
+        const QString id = mitarbeiter({}, {});
+        starten(QString(), id);
+        Fenster f;
+        TestDatenbank::ausfuehren("DELETE FROM MITARBEITER WHERE MITARBEITER_ID = " + id);
+        const QByteArray jpeg = bildDaten(Qt::green, "JPEG");
+        const QString pfad = schreibeDatei(dateien.filePath(QStringLiteral("verwaist.jpg")), jpeg);
+        dateiAntwort(pfad);
+        m->antworte(Meldungen::Ok);
+        QTest::mouseClick(f.btnBild(), Qt::LeftButton);
+        QCOMPARE(m->texte(), QStringList{kNichtGespeichert});
+        QCOMPARE(m->boxen().at(0).form, Meldungen::Form::Einfach);
+        QCOMPARE(TestDatenbank::anzahl("Select count(*) from MITARBEITER where MITARBEITER_ID = " + id), 0);
+    }
+
+    // The same photo stored twice changes no row the second time; that is
+    // no failure.
+    void gleichesFotoNochmals()
+    {
+        const QString id = mitarbeiter({}, {});
+        starten(QString(), id);
+        Fenster f;
+        const QByteArray jpeg = bildDaten(Qt::green, "JPEG");
+        dateiAntwort(schreibeDatei(dateien.filePath(QStringLiteral("zweimal.jpg")), jpeg));
+        QTest::mouseClick(f.btnBild(), Qt::LeftButton);
+        QTest::mouseClick(f.btnBild(), Qt::LeftButton);
+        QCOMPARE(dateiFragen.size(), 2);
+        QCOMPARE(m->texte(), QStringList());
+        QCOMPARE(gespeichertesFoto(id), jpeg);
+    }
+
+    // Remarks from a Windows program (CR LF, a no-break space, a line
+    // separator, a lone LF) survive an unchanged save byte for byte; an
+    // edited line keeps every other character, and the line breaks are
+    // stored as CR LF.
+    void anmerkungenByteGenau()
+    {
+        const QString geladen = QStringLiteral("Zeile 1\r\nZeile\u00a02\u2028weiter\nEnde");
+        const QString id = mitarbeiter({}, {});
+        TestDatenbank::ausfuehren(QStringLiteral("Update MITARBEITER Set ANMERKUNGEN = :A where MITARBEITER_ID = :id"),
+                                  {{QStringLiteral("A"), geladen}, {QStringLiteral("id"), id.toInt()}});
+        const auto gespeichertHex = [&id] {
+            return TestDatenbank::wert("Select HEX(ANMERKUNGEN) from MITARBEITER where MITARBEITER_ID = " + id);
+        };
+        starten(QString(), id);
+        Fenster f;
+        f.tippe("edVorname", QStringLiteral("Berta"));
+        m->antworte(Meldungen::Ja);
+        f.speichern();
+        QCOMPARE(m->texte(), QStringList{kFrage});
+        QCOMPARE(kd("VORNAME", ma("KONTAKTDATEN_ID", id)), QStringLiteral("Berta"));
+        QCOMPARE(gespeichertHex(), QString::fromLatin1(geladen.toUtf8().toHex().toUpper()));
+
+        auto* anmerkungen = f.c<QTextEdit>("reAnmerkungen");
+        anmerkungen->setFocus();
+        QTextCursor c = anmerkungen->textCursor();
+        c.movePosition(QTextCursor::Start);
+        c.movePosition(QTextCursor::EndOfBlock);
+        anmerkungen->setTextCursor(c);
+        QTest::keyClicks(anmerkungen, QStringLiteral("!"));
+        m->leeren();
+        m->antworte(Meldungen::Ja);
+        f.speichern();
+        const QString bearbeitet = QStringLiteral("Zeile 1!\r\nZeile\u00a02\u2028weiter\r\nEnde");
+        QCOMPARE(ma("ANMERKUNGEN", id), bearbeitet);
+        QCOMPARE(gespeichertHex(), QString::fromLatin1(bearbeitet.toUtf8().toHex().toUpper()));
+    }
+
+    // Five characters, one of them outside the Basic Multilingual Plane,
+    // pasted into the personnel number: kept whole and stored whole.
+    void fuenfZeichenMitEmoji()
+    {
+        const QString id = mitarbeiter({}, {});
+        starten(QString(), id);
+        Fenster f;
+        QLineEdit* persNr = f.ed("edPersNr");
+        persNr->setFocus();
+        persNr->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("abcd😀"));
+        persNr->paste();
+        QCOMPARE(persNr->text(), QStringLiteral("abcd😀"));
+        f.weiter();
+        m->antworte(Meldungen::Ja);
+        f.speichern();
+        QCOMPARE(ma("PERSONALNUMMER", id), QStringLiteral("abcd😀"));
     }
 
     // Docked below the main window's ribbon: borderless, saving works, and
@@ -921,11 +1098,6 @@ private slots:
     void angedocktUndModusBeenden()
     {
         TFMitarbeiterverwaltung* w = FMitarbeiterverwaltung;
-        QWidget* flaeche = FMain->centralWidget();
-        w->setParent(flaeche);
-        flaeche->layout()->addWidget(w);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowActive(FMain));
         const QString id = mitarbeiter({}, {});
         starten(QString(), id);
         QVERIFY(!w->isWindow());
@@ -935,11 +1107,10 @@ private slots:
         m->antworte(Meldungen::Ja);
         f.speichern();
         QCOMPARE(kd("VORNAME", ma("KONTAKTDATEN_ID", id)), QStringLiteral("Berta"));
-        QCOMPARE(haupt()->freigegeben, 0);
+        QVERIFY(!tabsGezeigt());
         QTest::mouseClick(f.c<QPushButton>("btnAbbruch"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
-        QCOMPARE(haupt()->freigegeben, 1);
-        FMain->hide();
+        QVERIFY(tabsGezeigt());
     }
 };
 
