@@ -216,7 +216,9 @@ class TstTFDebitorverwaltung : public QObject {
     {
         FDebitorverwaltung->Start(status, id);
         QVERIFY(FDebitorverwaltung->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(FDebitorverwaltung));
+        // The picker of an earlier test may still count as the active
+        // window for a moment after it has closed.
+        QTRY_VERIFY(QApplication::activeWindow() == FDebitorverwaltung);
     }
 
 private slots:
