@@ -262,7 +262,10 @@ private slots:
     // inputs take no typing.
     void aufbau()
     {
-        starten(QStringLiteral("Neu"), QString());
+        // Start is reached by its name, as another part of a program would.
+        QVERIFY(QMetaObject::invokeMethod(FDebitorverwaltung, "Start", Q_ARG(QString, QStringLiteral("Neu")),
+                                          Q_ARG(QString, QString())));
+        QTRY_VERIFY(QApplication::activeWindow() == FDebitorverwaltung);
         Fenster f;
         QVERIFY(f.w->isWindow());
         QCOMPARE(f.w->objectName(), QStringLiteral("FDebitorverwaltung"));
@@ -664,13 +667,15 @@ private slots:
     }
 
     // A key handed back that is no whole number names no place, even when
-    // the server would read a number from its start.
+    // the server would read a number from its start; nor does a key no row
+    // has.
     void auswahlOhneZahl_data()
     {
         QTest::addColumn<QString>("schluessel");
         QTest::newRow("Zahl mit Text") << "5abc";
         QTest::newRow("Leerzeichen dazwischen") << "5 5";
         QTest::newRow("Bruch") << "5.0";
+        QTest::newRow("keine Zeile") << "999";
     }
 
     void auswahlOhneZahl()
