@@ -7,6 +7,7 @@
 #include "core/TFKurzmeldung.h"
 #include "access/TFLogin.h"
 #include "app/TFMain.h"
+#include "contact_windows/TFDebitorverwaltung.h"
 #include "contact_windows/TFMitarbeiter_suchen.h"
 #include "contact_windows/TFMitarbeiterverwaltung.h"
 #include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
@@ -35,6 +36,8 @@ void ErzeugeInstanzen()
         return FPW_Wechsel;
     };
     fdmKontakt = new TfdmKontakt(app);
+    // A window of its own (not docked), owned by the main window; only Start shows it.
+    FDebitorverwaltung = new TFDebitorverwaltung(haupt);
     FPLZ_Ort_Auswaehlen = new TFPLZ_Ort_Auswaehlen(haupt);
     fdmBenutzerrechte = new TfdmBenutzerrechte(app);
     FMitarbeiter_suchen = new TFMitarbeiter_suchen(haupt);

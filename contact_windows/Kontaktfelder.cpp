@@ -273,15 +273,18 @@ void Kontaktfelder::Picker_zeigen(const QString& PLZ)
 bool Kontaktfelder::PLZ_aus_Auswahl()
 {
     // The picker hands the chosen row's key back in hand-over value 1; empty
-    // means it was cancelled.
+    // means it was cancelled. Anything but a whole number names no row: the
+    // server would read "12abc" as 12.
     const QString id = FMain ? FMain->Uebergabeparameter1() : QString();
-    if (id.isEmpty())
+    bool zahl = false;
+    const qlonglong schluessel = id.toLongLong(&zahl);
+    if (!zahl)
         return false;
     DbAbfrage* q = m_t.quPLZ;
     try {
         q->setSQL(QStringLiteral("Select * From LAENDER Inner Join PLZ ON PLZ.PLZ_ID = :PLZ_ID "
                                  "AND PLZ.LAENDER_ID = LAENDER.LAND_ID ORDER BY PLZ"));
-        q->setZahl(QStringLiteral("PLZ_ID"), id);
+        q->setWert(QStringLiteral("PLZ_ID"), schluessel);
         q->open();
     } catch (const Fehler&) {
         return false;
