@@ -1,5 +1,7 @@
 #include "access/Positionsliste.h"
 
+#include "core/Designgroesse.h"
+#include "core/Farben.h"
 #include "platform/DatenPanelListe.h"
 #include "platform/DbAbfrage.h"
 #include "platform/DbVerbindung.h"
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -38,6 +42,51 @@ Positionsliste::Positionsliste(const Bedienelemente& elemente, DbAbfrage* quList
                                DbAbfrage* quSpeichern, QObject* parent)
     : QObject(parent), m_el(elemente), m_quListe(quListe), m_quSuchen(quSuchen), m_quSpeichern(quSpeichern)
 {
+}
+
+void Positionsliste::einrichten(int feldBreite, const Ereignisse& e)
+{
+    m_el.Label1->adjustSize();
+    m_el.Label2->adjustSize();
+
+    PanelFeld* DBEdit2 = m_el.Liste->feld();
+    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    DBEdit2->setGeometrie(QRect(1, 1, feldBreite, 17));
+    DBEdit2->setFarbe(toolkitFarbe(15395562));
+    QFont schrift(QStringLiteral("Verdana"));
+    schrift.setPixelSize(12);
+    DBEdit2->setSchrift(schrift);
+
+    m_el.BitBtn1->setDefaultAction(m_el.actAnlegen);
+    m_el.BitBtn5->setDefaultAction(m_el.actAbbruch);
+    m_el.BitBtn4->setDefaultAction(m_el.actLoeschen);
+    m_el.BitBtn2->setDefaultAction(m_el.actSpeichern);
+    const QStyle* stil = m_el.Liste->style();
+    m_el.actAnlegen->setIcon(stil->standardIcon(QStyle::SP_FileIcon));
+    m_el.actAbbruch->setIcon(stil->standardIcon(QStyle::SP_DialogCancelButton));
+    m_el.actLoeschen->setIcon(stil->standardIcon(QStyle::SP_TrashIcon));
+    m_el.actSpeichern->setIcon(stil->standardIcon(QStyle::SP_DialogSaveButton));
+    m_el.ToolButton_Up->setIcon(stil->standardIcon(QStyle::SP_ArrowUp));
+    m_el.ToolButton_down->setIcon(stil->standardIcon(QStyle::SP_ArrowDown));
+
+    m_el.Liste->setAbfrage(m_quListe);
+
+    QObject* fenster = parent();
+    connect(m_el.actAnlegen, &QAction::triggered, fenster, Fehleranzeige::abgefangen(e.actAnlegenExecute));
+    connect(m_el.actLoeschen, &QAction::triggered, fenster, Fehleranzeige::abgefangen(e.actLoeschenExecute));
+    connect(m_el.actAbbruch, &QAction::triggered, fenster, Fehleranzeige::abgefangen(e.actAbbruchExecute));
+    connect(m_el.actSpeichern, &QAction::triggered, fenster, Fehleranzeige::abgefangen(e.actSpeichernExecute));
+    connect(DBEdit2, &PanelFeld::DblClick, fenster, Fehleranzeige::abgefangen(e.DBEdit2DblClick));
+    connect(m_el.ToolButton_Up, &QToolButton::clicked, fenster, Fehleranzeige::abgefangen(e.ToolButton_UpClick));
+    connect(m_el.ToolButton_down, &QToolButton::clicked, fenster, Fehleranzeige::abgefangen(e.ToolButton_downClick));
+}
+
+void Positionsliste::Designgroesse(QWidget* fenster, DatenPanelListe* liste)
+{
+    const int hoehe = liste->height();
+    Designgroesse_anwenden(fenster);
+    // The panels are painted, not laid out: they follow the list's scale.
+    liste->skalieren(qreal(liste->height()) / hoehe);
 }
 
 bool Positionsliste::setTabelle(const QString& Tabelle, const QString& ID_Feld, const QString& Feld)
@@ -189,20 +238,19 @@ bool Positionsliste::Reaktivieren(DbAbfrage* q, qint64 schluessel)
     iPosNr = schluessel;
     sPosNr = QString::number(schluessel);
     q->setSQL(QString());
-    q->setSQL(QStringLiteral("UpDate ") + m_tabelle + QStringLiteral(" SET INAKTIV = \"N\" Where ") + m_idFeld
+    q->setSQL(QStringLiteral("UpDate ") + m_tabelle + QStringLiteral(" SET INAKTIV = \"N\"            Where ") + m_idFeld
               + QStringLiteral(" = :ID"));
     q->setWert(QStringLiteral("ID"), zahl(schluessel));
     q->execute();
     return zeileVorhanden(q, schluessel);
 }
 
-qint64 Positionsliste::Einfuegen(const QString& text)
+qint64 Positionsliste::Einfuegen(const QString& insertSQL, const QString& parameter, const QString& text)
 {
     // Without its POSITION the new row would sort first; it lands whole or not at all.
     Transaktion transaktion(*m_quSpeichern->verbindung());
-    m_quSpeichern->setSQL(QStringLiteral("Insert Into ") + m_tabelle + QStringLiteral(" Set ") + m_feld
-                          + QStringLiteral(" = :FELD, INAKTIV = \"N\", POSITION = \"0\""));
-    m_quSpeichern->setText(QStringLiteral("FELD"), text);
+    m_quSpeichern->setSQL(insertSQL);
+    m_quSpeichern->setText(parameter, text);
     m_quSpeichern->execute();
     m_quSpeichern->setSQL(QStringLiteral("Select LAST_INSERT_ID()"));
     m_quSpeichern->open();

@@ -8,6 +8,7 @@ class DbAbfrage;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 class QWidget;
 
 // The ordered list of a table whose rows have a key, a text, INAKTIV and
@@ -25,23 +26,52 @@ class QWidget;
 class Positionsliste : public QObject {
     Q_OBJECT
 public:
-    // The window's controls that the modes switch.
+    // The window's controls, by their component names.
     struct Bedienelemente {
         DatenPanelListe* Liste = nullptr; // DBCtrlGrid1, its edit DBEdit2
         QLabel* Label1 = nullptr;         // caption of the entry field
+        QLabel* Label2 = nullptr;         // caption of the list
         QLineEdit* Edit1 = nullptr;       // the entry field
-        QWidget* ToolButton_Up = nullptr;
-        QWidget* ToolButton_down = nullptr;
+        QToolButton* ToolButton_Up = nullptr;
+        QToolButton* ToolButton_down = nullptr;
+        QToolButton* BitBtn1 = nullptr; // carries actAnlegen
+        QToolButton* BitBtn5 = nullptr; // actAbbruch
+        QToolButton* BitBtn4 = nullptr; // actLoeschen
+        QToolButton* BitBtn2 = nullptr; // actSpeichern
         QAction* actAnlegen = nullptr;   // F2
         QAction* actLoeschen = nullptr;  // F3
         QAction* actAbbruch = nullptr;   // F12
         QAction* actSpeichern = nullptr; // F7
     };
 
+    // The window's handlers that the controls call.
+    struct Ereignisse {
+        std::function<void()> actAnlegenExecute;
+        std::function<void()> actLoeschenExecute;
+        std::function<void()> actAbbruchExecute;
+        std::function<void()> actSpeichernExecute;
+        std::function<void()> DBEdit2DblClick;
+        std::function<void()> ToolButton_UpClick;
+        std::function<void()> ToolButton_downClick;
+    };
+
     // quListe is the list shown by the control; quSuchen serves the lookup,
     // quSpeichern the insert and the moves.
     Positionsliste(const Bedienelemente& elemente, DbAbfrage* quListe, DbAbfrage* quSuchen, DbAbfrage* quSpeichern,
                    QObject* parent);
+
+    // What both windows do once their layout is made: the captions as wide
+    // as their text; the edit DBEdit2 that every panel of the list repeats,
+    // feldBreite wide; the buttons carrying the actions, with their
+    // pictures; the list over quListe; the window's handlers bound (each
+    // through the error display). The window lets this class reach them.
+    template <class Fenster, class Ui>
+    static Positionsliste* einrichten(Fenster* fenster, Ui& ui, DbAbfrage* quListe, DbAbfrage* quSuchen,
+                                      DbAbfrage* quSpeichern, int feldBreite);
+
+    // FormCreate of both windows: the design size, which the list's painted
+    // panels follow.
+    static void Designgroesse(QWidget* fenster, DatenPanelListe* liste);
 
     // Table, key column and text column. False, and nothing changed, when
     // one of them is no plain identifier.
@@ -86,9 +116,10 @@ public:
     // was there to be written (also when it already held the values).
     bool Text_schreiben(DbAbfrage* q, qint64 schluessel, const QString& text);
     bool Reaktivieren(DbAbfrage* q, qint64 schluessel);
-    // Inserts the text with POSITION 0, reads the new key and makes it the
+    // Runs the window's insert statement (a new row with POSITION 0) with
+    // the text bound to the parameter, reads the new key and makes it the
     // row's POSITION, all in one transaction; returns the key.
-    qint64 Einfuegen(const QString& text);
+    qint64 Einfuegen(const QString& insertSQL, const QString& parameter, const QString& text);
 
     // Moves the current row one place. No neighbour in that direction (or
     // no current row): the box with keinNachbar; the first, empty entry
@@ -107,6 +138,7 @@ public:
     static void Aussengroesse_setzen(QWidget* fenster, int breite, int hoehe);
 
 private:
+    void einrichten(int feldBreite, const Ereignisse& ereignisse);
     bool zeileVorhanden(const DbAbfrage* q, qint64 schluessel) const;
     qint64 zahlAn(int zeile, const QString& feld) const;
     void schreibePosition(qint64 schluessel, qint64 position);
@@ -123,3 +155,35 @@ private:
 // A whole number read from the database; raises KonvertierungsFehler
 // naming the column when the text is none.
 qint64 ganzeZahl(const QString& text, const QString& spalte);
+
+template <class Fenster, class Ui>
+Positionsliste* Positionsliste::einrichten(Fenster* fenster, Ui& ui, DbAbfrage* quListe, DbAbfrage* quSuchen,
+                                           DbAbfrage* quSpeichern, int feldBreite)
+{
+    Bedienelemente el;
+    el.Liste = ui.DBCtrlGrid1;
+    el.Label1 = ui.Label1;
+    el.Label2 = ui.Label2;
+    el.Edit1 = ui.Edit1;
+    el.ToolButton_Up = ui.ToolButton_Up;
+    el.ToolButton_down = ui.ToolButton_down;
+    el.BitBtn1 = ui.BitBtn1;
+    el.BitBtn5 = ui.BitBtn5;
+    el.BitBtn4 = ui.BitBtn4;
+    el.BitBtn2 = ui.BitBtn2;
+    el.actAnlegen = ui.actAnlegen;
+    el.actLoeschen = ui.actLoeschen;
+    el.actAbbruch = ui.actAbbruch;
+    el.actSpeichern = ui.actSpeichern;
+    Ereignisse e;
+    e.actAnlegenExecute = [fenster] { fenster->actAnlegenExecute(); };
+    e.actLoeschenExecute = [fenster] { fenster->actLoeschenExecute(); };
+    e.actAbbruchExecute = [fenster] { fenster->actAbbruchExecute(); };
+    e.actSpeichernExecute = [fenster] { fenster->actSpeichernExecute(); };
+    e.DBEdit2DblClick = [fenster] { fenster->DBEdit2DblClick(); };
+    e.ToolButton_UpClick = [fenster] { fenster->ToolButton_UpClick(); };
+    e.ToolButton_downClick = [fenster] { fenster->ToolButton_downClick(); };
+    auto* liste = new Positionsliste(el, quListe, quSuchen, quSpeichern, fenster);
+    liste->einrichten(feldBreite, e);
+    return liste;
+}

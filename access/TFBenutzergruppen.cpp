@@ -3,18 +3,14 @@
 
 #include "access/Modulschluessel.h"
 #include "access/Positionsliste.h"
-#include "core/Designgroesse.h"
-#include "core/Farben.h"
 #include "core/TFKurzmeldung.h"
 #include "core/TFMainSchnittstelle.h"
 #include "platform/DatenPanelListe.h"
 #include "platform/DbAbfrage.h"
-#include "platform/Fehleranzeige.h"
 #include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
 
 #include <QCloseEvent>
-#include <QStyle>
 
 QPointer<TFBenutzergruppen> FBenutzergruppen;
 
@@ -47,57 +43,14 @@ TFBenutzergruppen::TFBenutzergruppen(QWidget* parent) : QDialog(parent), ui(std:
     ui->setupUi(this);
     // Made for one run; closing frees it.
     setAttribute(Qt::WA_DeleteOnClose);
-    // The captions are as wide as their text.
-    ui->Label1->adjustSize();
-    ui->Label2->adjustSize();
-
-    PanelFeld* DBEdit2 = ui->DBCtrlGrid1->feld();
-    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    DBEdit2->setGeometrie(QRect(1, 1, 186, 17));
-    DBEdit2->setFarbe(toolkitFarbe(15395562));
-    QFont schrift(QStringLiteral("Verdana"));
-    schrift.setPixelSize(12);
-    DBEdit2->setSchrift(schrift);
-    DBEdit2->setFeld(QStringLiteral("BENUTZERGRUPPE"));
-
-    ui->BitBtn1->setDefaultAction(ui->actAnlegen);
-    ui->BitBtn5->setDefaultAction(ui->actAbbruch);
-    ui->BitBtn4->setDefaultAction(ui->actLoeschen);
-    ui->BitBtn2->setDefaultAction(ui->actSpeichern);
-    ui->actAnlegen->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    ui->actAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui->actLoeschen->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    ui->actSpeichern->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->ToolButton_Up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    ui->ToolButton_down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
 
     quBenutzergruppen = neueAbfrage(this, QStringLiteral("quBenutzergruppen"));
     quSuchen = neueAbfrage(this, QStringLiteral("quSuchen"));
     quSpeichern = neueAbfrage(this, QStringLiteral("quSpeichern"));
-    ui->DBCtrlGrid1->setAbfrage(quBenutzergruppen);
-
-    Positionsliste::Bedienelemente elemente;
-    elemente.Liste = ui->DBCtrlGrid1;
-    elemente.Label1 = ui->Label1;
-    elemente.Edit1 = ui->Edit1;
-    elemente.ToolButton_Up = ui->ToolButton_Up;
-    elemente.ToolButton_down = ui->ToolButton_down;
-    elemente.actAnlegen = ui->actAnlegen;
-    elemente.actLoeschen = ui->actLoeschen;
-    elemente.actAbbruch = ui->actAbbruch;
-    elemente.actSpeichern = ui->actSpeichern;
-    m_liste = new Positionsliste(elemente, quBenutzergruppen, quSuchen, quSpeichern, this);
+    m_liste = Positionsliste::einrichten(this, *ui, quBenutzergruppen, quSuchen, quSpeichern, 186);
     m_liste->setTabelle(QStringLiteral("BENUTZERGRUPPEN"), QStringLiteral("BENUTZERGRUPPE_ID"),
                         QStringLiteral("BENUTZERGRUPPE"));
-
-    connect(ui->actAnlegen, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actAnlegenExecute(); }));
-    connect(ui->actLoeschen, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actLoeschenExecute(); }));
-    connect(ui->actAbbruch, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actAbbruchExecute(); }));
-    connect(ui->actSpeichern, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actSpeichernExecute(); }));
-    connect(DBEdit2, &PanelFeld::DblClick, this, Fehleranzeige::abgefangen([this] { DBEdit2DblClick(); }));
-    connect(ui->ToolButton_Up, &QToolButton::clicked, this, Fehleranzeige::abgefangen([this] { ToolButton_UpClick(); }));
-    connect(ui->ToolButton_down, &QToolButton::clicked, this,
-            Fehleranzeige::abgefangen([this] { ToolButton_downClick(); }));
+    ui->DBCtrlGrid1->feld()->setFeld(QStringLiteral("BENUTZERGRUPPE"));
 
     FormCreate();
     // Only the close box closes it; Start gives it its size.
@@ -106,13 +59,7 @@ TFBenutzergruppen::TFBenutzergruppen(QWidget* parent) : QDialog(parent), ui(std:
 
 TFBenutzergruppen::~TFBenutzergruppen() = default;
 
-void TFBenutzergruppen::FormCreate()
-{
-    const int hoehe = ui->DBCtrlGrid1->height();
-    Designgroesse_anwenden(this);
-    // The panels are painted, not laid out: they follow the list's scale.
-    ui->DBCtrlGrid1->skalieren(qreal(ui->DBCtrlGrid1->height()) / hoehe);
-}
+void TFBenutzergruppen::FormCreate() { Positionsliste::Designgroesse(this, ui->DBCtrlGrid1); }
 
 void TFBenutzergruppen::Start()
 {
@@ -212,7 +159,9 @@ void TFBenutzergruppen::actSpeichernExecute()
         erledigt = true;
     }
     if (!erledigt && !gefunden && !bMutieren) {
-        m_liste->Einfuegen(name);
+        m_liste->Einfuegen(QStringLiteral("Insert Into BENUTZERGRUPPEN Set BENUTZERGRUPPE = :BENUTZERGRUPPE, "
+                                          "INAKTIV        = \"N\",   POSITION       = \"0\""),
+                           QStringLiteral("BENUTZERGRUPPE"), name);
         gespeichert();
     }
     m_liste->Browse();

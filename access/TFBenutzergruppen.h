@@ -32,6 +32,9 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    // Binds the handlers below to the controls.
+    friend class Positionsliste;
+
     void FormCreate();
     void FormClose();
     void actAnlegenExecute();

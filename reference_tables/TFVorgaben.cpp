@@ -3,17 +3,14 @@
 
 #include "access/Modulschluessel.h"
 #include "access/Positionsliste.h"
-#include "core/Designgroesse.h"
 #include "core/Farben.h"
 #include "core/Farbschema.h"
 #include "core/TFKurzmeldung.h"
 #include "platform/DatenPanelListe.h"
 #include "platform/DbAbfrage.h"
-#include "platform/Fehleranzeige.h"
 #include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
 
-#include <QStyle>
 
 QPointer<TFVorgaben> FVorgaben;
 
@@ -41,54 +38,10 @@ void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, qint32 wert)
 TFVorgaben::TFVorgaben(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFVorgaben>())
 {
     ui->setupUi(this);
-    // The captions are as wide as their text.
-    ui->Label1->adjustSize();
-    ui->Label2->adjustSize();
-
-    PanelFeld* DBEdit2 = ui->DBCtrlGrid1->feld();
-    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    DBEdit2->setGeometrie(QRect(1, 1, 400, 17));
-    DBEdit2->setFarbe(toolkitFarbe(15395562));
-    QFont schrift(QStringLiteral("Verdana"));
-    schrift.setPixelSize(12);
-    DBEdit2->setSchrift(schrift);
-
-    ui->BitBtn1->setDefaultAction(ui->actAnlegen);
-    ui->BitBtn5->setDefaultAction(ui->actAbbruch);
-    ui->BitBtn4->setDefaultAction(ui->actLoeschen);
-    ui->BitBtn2->setDefaultAction(ui->actSpeichern);
-    ui->actAnlegen->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    ui->actAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui->actLoeschen->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    ui->actSpeichern->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->ToolButton_Up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    ui->ToolButton_down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-
     quVorgaben = neueAbfrage(this, QStringLiteral("quVorgaben"));
     quSuchen = neueAbfrage(this, QStringLiteral("quSuchen"));
     quSpeichern = neueAbfrage(this, QStringLiteral("quSpeichern"));
-    ui->DBCtrlGrid1->setAbfrage(quVorgaben);
-
-    Positionsliste::Bedienelemente elemente;
-    elemente.Liste = ui->DBCtrlGrid1;
-    elemente.Label1 = ui->Label1;
-    elemente.Edit1 = ui->Edit1;
-    elemente.ToolButton_Up = ui->ToolButton_Up;
-    elemente.ToolButton_down = ui->ToolButton_down;
-    elemente.actAnlegen = ui->actAnlegen;
-    elemente.actLoeschen = ui->actLoeschen;
-    elemente.actAbbruch = ui->actAbbruch;
-    elemente.actSpeichern = ui->actSpeichern;
-    m_liste = new Positionsliste(elemente, quVorgaben, quSuchen, quSpeichern, this);
-
-    connect(ui->actAnlegen, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actAnlegenExecute(); }));
-    connect(ui->actLoeschen, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actLoeschenExecute(); }));
-    connect(ui->actAbbruch, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actAbbruchExecute(); }));
-    connect(ui->actSpeichern, &QAction::triggered, this, Fehleranzeige::abgefangen([this] { actSpeichernExecute(); }));
-    connect(DBEdit2, &PanelFeld::DblClick, this, Fehleranzeige::abgefangen([this] { DBEdit2DblClick(); }));
-    connect(ui->ToolButton_Up, &QToolButton::clicked, this, Fehleranzeige::abgefangen([this] { ToolButton_UpClick(); }));
-    connect(ui->ToolButton_down, &QToolButton::clicked, this,
-            Fehleranzeige::abgefangen([this] { ToolButton_downClick(); }));
+    m_liste = Positionsliste::einrichten(this, *ui, quVorgaben, quSuchen, quSpeichern, 400);
 
     FormCreate();
     // The close box hides it; Escape closes nothing. Start gives it its size.
@@ -97,13 +50,7 @@ TFVorgaben::TFVorgaben(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
 
 TFVorgaben::~TFVorgaben() = default;
 
-void TFVorgaben::FormCreate()
-{
-    const int hoehe = ui->DBCtrlGrid1->height();
-    Designgroesse_anwenden(this);
-    // The panels are painted, not laid out: they follow the list's scale.
-    ui->DBCtrlGrid1->skalieren(qreal(ui->DBCtrlGrid1->height()) / hoehe);
-}
+void TFVorgaben::FormCreate() { Positionsliste::Designgroesse(this, ui->DBCtrlGrid1); }
 
 bool TFVorgaben::Start(const QString& Tabelle, const QString& ID_Feld, const QString& Feld)
 {
@@ -213,7 +160,9 @@ void TFVorgaben::actSpeichernExecute()
         erledigt = true;
     }
     if (!erledigt && !gefunden && !bMutieren) {
-        m_liste->Einfuegen(text);
+        m_liste->Einfuegen(QStringLiteral("Insert Into ") + sTabelle + QStringLiteral(" Set ") + sFeld
+                               + QStringLiteral(" = :FELD, INAKTIV = \"N\", POSITION  = \"0\""),
+                           QStringLiteral("FELD"), text);
         geschrieben = true;
     }
     if (verlassen) {

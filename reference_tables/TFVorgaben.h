@@ -30,6 +30,9 @@ public:
     DbAbfrage* quSpeichern;
 
 private:
+    // Binds the handlers below to the controls.
+    friend class Positionsliste;
+
     void FormCreate();
     void actAnlegenExecute();
     void actLoeschenExecute();

@@ -5,7 +5,6 @@
 #include "access/TFBenutzergruppen.h"
 #include "app/TFMain.h"
 #include "core/TFKurzmeldung.h"
-#include "platform/Ribbon.h"
 #include "tests/support/Listenhilfe.h"
 #include "tests/support/Modalhelfer.h"
 #include "tests/support/Programmfixture.h"
@@ -19,12 +18,6 @@ namespace {
 const QString kTabelle = QStringLiteral("BENUTZERGRUPPEN");
 const QString kId = QStringLiteral("BENUTZERGRUPPE_ID");
 const QString kFeld = QStringLiteral("BENUTZERGRUPPE");
-const QString kErsterEintrag = QStringLiteral("Der markierte Datensatz kann nicht verschoben werden!\r\n"
-                                              "Der erste (leere) Eintrag muss zwingend an erster Position verbleiben");
-const int JN = Meldungen::Ja | Meldungen::Nein;
-
-bool tabsVerborgen() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1"))->hideTabs(); }
-
 }
 
 class TstTFBenutzergruppen : public QObject {
@@ -38,14 +31,6 @@ class TstTFBenutzergruppen : public QObject {
     {
         FMain->findChild<QAction*>(QStringLiteral("actBenutzergruppen_mutieren"))->trigger();
         return FBenutzergruppen && FBenutzergruppen->isVisible() ? FBenutzergruppen.data() : nullptr;
-    }
-
-    void antworten(const QStringList& erwartet)
-    {
-        for (const QString& b : erwartet)
-            fx->meldungen().antworte(b.contains(QLatin1String("|Ja")) ? Meldungen::Ja
-                                     : b.contains(QLatin1String("|Nein")) ? Meldungen::Nein
-                                                                          : Meldungen::Ok);
     }
 
 private slots:
@@ -93,7 +78,7 @@ private slots:
         // An edit left open does not carry over to the next window.
         aktion(erstes, "actAnlegen")->trigger();
         QCOMPARE(modus(erstes), kEdit);
-        erstes->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("halb"));
+        Edit1(erstes)->setText(QStringLiteral("halb"));
         erstes->close();
         QTRY_VERIFY(erstes.isNull());
         QVERIFY(!tabsVerborgen());
@@ -102,7 +87,7 @@ private slots:
         QVERIFY(zweites);
         QVERIFY(tabsVerborgen());
         QCOMPARE(modus(zweites), kBrowse);
-        QVERIFY(zweites->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text().isEmpty());
+        QVERIFY(Edit1(zweites)->text().isEmpty());
         zweites->close();
         QTRY_VERIFY(zweites.isNull());
         QVERIFY(!tabsVerborgen());
@@ -158,30 +143,21 @@ private slots:
         const QString existiert = box(QStringLiteral("Information"), M::Kein, Meldungen::Ok, 0,
                                       QStringLiteral("Die Benutzergruppe existiert schon!!\r\nBitte vergeben Sie einen "
                                                      "anderen Namen."));
-        const QString frage = box(QStringLiteral("Sicherheitsabfrage"), M::Kein, JN, Meldungen::Ja,
+        const QString frage = box(QStringLiteral("Sicherheitsabfrage"), M::Kein, kJaNein, Meldungen::Ja,
                                   QStringLiteral("Die Benutzergruppe existiert schon, ist aber als gelöscht markiert!\r\n"
                                                  "Soll die Benutzergruppe wieder aktiviert und freigegeben werden?"));
         const QStringList vorher{QStringLiteral("10|Verkauf|N|10"), QStringLiteral("11|Lager|J|4"),
                                  QStringLiteral("12|Einkauf|N|12")};
-        auto mit = [&](const QString& ersetzt, const QString& neu) {
-            QStringList l = vorher;
-            for (QString& z : l)
-                if (z == ersetzt)
-                    z = neu;
-            if (ersetzt.isEmpty())
-                l << neu;
-            return l;
-        };
 
         QTest::newRow("neu leer") << QString() << QString() << QStringList{leer} << vorher << false;
         QTest::newRow("umbenennen leer") << "Verkauf" << QString() << QStringList{leer} << vorher << false;
-        QTest::newRow("neu") << QString() << "Personal" << QStringList() << mit(QString(), "neu|Personal|N|neu") << true;
+        QTest::newRow("neu") << QString() << "Personal" << QStringList() << mit(vorher, QString(), "neu|Personal|N|neu") << true;
         QTest::newRow("neu existiert") << QString() << "verkauf" << QStringList{existiert} << vorher << false;
         QTest::newRow("neu gelöscht, Ja") << QString() << "Lager" << QStringList{frage + "|Ja"}
-                                          << mit("11|Lager|J|4", "11|Lager|N|4") << true;
+                                          << mit(vorher, "11|Lager|J|4", "11|Lager|N|4") << true;
         QTest::newRow("neu gelöscht, Nein") << QString() << "Lager" << QStringList{frage + "|Nein"} << vorher << false;
         QTest::newRow("umbenennen") << "Verkauf" << "Vertrieb" << QStringList()
-                                    << mit("10|Verkauf|N|10", "10|Vertrieb|N|10") << false;
+                                    << mit(vorher, "10|Verkauf|N|10", "10|Vertrieb|N|10") << false;
         QTest::newRow("umbenennen auf aktive") << "Verkauf" << "Einkauf" << QStringList() << vorher << false;
         QTest::newRow("umbenennen auf gelöschte") << "Verkauf" << "Lager" << QStringList() << vorher << false;
         QTest::newRow("umbenennen unverändert") << "Verkauf" << "Verkauf" << QStringList() << vorher << false;
@@ -199,19 +175,10 @@ private slots:
                 {QStringLiteral("10|Verkauf|N|10"), QStringLiteral("11|Lager|J|4"), QStringLiteral("12|Einkauf|N|12")});
         TFBenutzergruppen* f = starten();
         QVERIFY(f);
-        if (umbenennen.isEmpty()) {
-            aktion(f, "actAnlegen")->trigger();
-        } else {
-            QVERIFY(doppelklick(f, umbenennen));
-            QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), umbenennen);
-            QCOMPARE(liste(f)->feld()->textFarbe(), QColor(0x8D, 0x8D, 0x8D));
-        }
-        QCOMPARE(modus(f), kEdit);
-        f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(eingabe);
-        QStringList erwarteteBoxen;
-        for (const QString& b : erwartet)
-            erwarteteBoxen << b.section(QLatin1Char('|'), 0, 4);
-        antworten(erwartet);
+        bearbeiten(f, umbenennen, eingabe);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList erwarteteBoxen = antworten(fx->meldungen(), erwartet);
         aktion(f, "actSpeichern")->trigger();
 
         QCOMPARE(boxen(fx->meldungen()), erwarteteBoxen);
@@ -259,11 +226,7 @@ private slots:
         QVERIFY(waehle(f, gruppe));
         fx->meldungen().antworte(antwort == 0 ? int(Meldungen::Ok) : antwort);
         aktion(f, "actLoeschen")->trigger();
-        QCOMPARE(boxen(fx->meldungen()),
-                 QStringList{antwort == 0 ? box(QStringLiteral("Information!"), M::Warnung, Meldungen::Ok, 0,
-                                                QStringLiteral("Dieser Datensatz darf nicht gelöscht werden!"))
-                                          : box(QStringLiteral("Sicherheitsabfrage"), M::Frage, JN, Meldungen::Nein,
-                                                QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"))});
+        QCOMPARE(boxen(fx->meldungen()), QStringList{loeschBox(antwort)});
         const QString schluessel = gruppe.isEmpty() ? QStringLiteral("1")
                                                     : TestDatenbank::wert(QStringLiteral("SELECT BENUTZERGRUPPE_ID FROM "
                                                                                          "BENUTZERGRUPPEN WHERE "
@@ -283,7 +246,7 @@ private slots:
         TFBenutzergruppen* f = starten();
         QVERIFY(f);
         QVERIFY(doppelklick(f, QStringLiteral("Administrator")));
-        f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Admins alt"));
+        Edit1(f)->setText(QStringLiteral("Admins alt"));
         aktion(f, "actSpeichern")->trigger();
         QVERIFY(waehle(f, QStringLiteral("Admins alt")));
         fx->meldungen().antworte(Meldungen::Ja);
@@ -316,11 +279,11 @@ private slots:
         doppelklick(f, QPoint(20, 10));
         QVERIFY(!aktion(f, "actLoeschen")->isEnabled());
         QVERIFY(aktion(f, "actAnlegen")->isEnabled());
-        QVERIFY(!f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->isVisible());
+        QVERIFY(!Edit1(f)->isVisible());
 
         // The next save leaves the edit mode with F3 enabled again.
         aktion(f, "actAnlegen")->trigger();
-        f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Neu"));
+        Edit1(f)->setText(QStringLiteral("Neu"));
         aktion(f, "actSpeichern")->trigger();
         QCOMPARE(texte(f), QStringList{QStringLiteral("Neu")});
         QCOMPARE(modus(f), kBrowse);
@@ -375,18 +338,13 @@ private slots:
     void tauschScheitert()
     {
         anlegen(kTabelle, kId, kFeld, {"10|A|N|10", "11|B|N|20"});
-        ausfuehren(QStringLiteral("CREATE TRIGGER TAUSCH_SPERRE BEFORE UPDATE ON BENUTZERGRUPPEN FOR EACH ROW "
-                                  "IF NEW.BENUTZERGRUPPE_ID = 11 AND NEW.POSITION <> OLD.POSITION THEN "
-                                  "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Tausch gesperrt'; END IF"));
-        const auto weg = qScopeGuard([] { ausfuehren(QStringLiteral("DROP TRIGGER TAUSCH_SPERRE")); });
+        const auto weg = tauschSperre(kTabelle, kId);
         TFBenutzergruppen* f = starten();
         QVERIFY(f);
         QVERIFY(waehle(f, QStringLiteral("A")));
         fx->meldungen().antworte(Meldungen::Ok);
         f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_down"))->click();
-        QCOMPARE(boxen(fx->meldungen()),
-                 QStringList{box(QStringLiteral("Halvaro"), M::Fehler, Meldungen::Ok, Meldungen::Ok,
-                                 QStringLiteral("Tausch gesperrt"))});
+        QCOMPARE(boxen(fx->meldungen()), QStringList{fehlerBox(QStringLiteral("Tausch gesperrt"))});
         QCOMPARE(zeilen(kTabelle, kId, kFeld, 10), (QStringList{"10|A|N|10", "11|B|N|20"}));
         QCOMPARE(texte(f), (QStringList{"", "Gruppe tester", "A", "B"}));
         QCOMPARE(aktuell(f), QStringLiteral("A"));

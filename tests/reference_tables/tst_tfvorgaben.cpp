@@ -5,7 +5,6 @@
 #include "app/TFMain.h"
 #include "core/Farbschema.h"
 #include "core/TFKurzmeldung.h"
-#include "platform/Ribbon.h"
 #include "reference_tables/TFVorgaben.h"
 #include "tests/support/Listenhilfe.h"
 #include "tests/support/Modalhelfer.h"
@@ -19,15 +18,10 @@ namespace {
 
 const QString kAbteilung = QStringLiteral("VORGABEN_ABTEILUNG");
 const QString kTitel = QStringLiteral("VORGABEN_TITEL");
-const int JN = Meldungen::Ja | Meldungen::Nein;
-const QString kErsterEintrag = QStringLiteral("Der markierte Datensatz kann nicht verschoben werden!\r\n"
-                                              "Der erste (leere) Eintrag muss zwingend an erster Position verbleiben");
 
 // Key and text column of the two tables the tests use.
 QString idFeld(const QString& tabelle) { return tabelle == kAbteilung ? QStringLiteral("ABTEILUNG_ID") : QStringLiteral("TITEL_ID"); }
 QString textFeld(const QString& tabelle) { return tabelle == kAbteilung ? QStringLiteral("ABTEILUNG") : QStringLiteral("TITEL"); }
-
-bool tabsVerborgen() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1"))->hideTabs(); }
 
 }
 
@@ -107,7 +101,7 @@ private slots:
             QCOMPARE(aktuell(f), QString());
             QCOMPARE(modus(f), kBrowse);
             QCOMPARE(f->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
-            QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->palette().color(QPalette::Base), QColor(255, 0, 0));
+            QCOMPARE(Edit1(f)->palette().color(QPalette::Base), QColor(255, 0, 0));
             QCOMPARE(liste(f)->Color(), QColor(0, 255, 0));
             QCOMPARE(liste(f)->SelectedColor(), QColor(0, 0, 255));
             QCOMPARE(liste(f)->feld()->objectName(), QStringLiteral("DBEdit2"));
@@ -169,38 +163,29 @@ private slots:
         const QString existiert =
             box(QStringLiteral("Information"), M::Kein, Meldungen::Ok, 0,
                 QStringLiteral("Dieser Eintrag existiert schon!!\r\nBitte vergeben Sie einen anderen Namen."));
-        const QString frage = box(QStringLiteral("Sicherheitsabfrage"), M::Kein, JN, Meldungen::Ja,
+        const QString frage = box(QStringLiteral("Sicherheitsabfrage"), M::Kein, kJaNein, Meldungen::Ja,
                                   QStringLiteral("Dieser Eintrag existiert schon, ist aber als gelöscht markiert!\r\n"
                                                  "Soll der Eintrag wieder aktiviert und freigegeben werden?"));
         const QStringList vorher{"10|Verkauf|N|10", "11|Lager|J|4", "12|Einkauf|N|12", "13|Archiv|J|13",
                                  "14|Archiv|N|14"};
-        auto mit = [&](const QString& ersetzt, const QString& neu) {
-            QStringList l = vorher;
-            for (QString& z : l)
-                if (z == ersetzt)
-                    z = neu;
-            if (ersetzt.isEmpty())
-                l << neu;
-            return l;
-        };
         for (const QString& t : {kAbteilung, kTitel}) {
             const auto zeile = [&](const char* name) -> QTestData& { return QTest::newRow(qPrintable(t + QStringLiteral(": ") + QLatin1String(name))) << t; };
             zeile("neu leer") << QString() << QString() << QStringList{leer} << false << vorher << false;
             zeile("umbenennen leer") << "Verkauf" << QString() << QStringList{leer} << false << vorher << false;
-            zeile("neu") << QString() << "Personal" << QStringList() << false << mit(QString(), "neu|Personal|N|neu")
+            zeile("neu") << QString() << "Personal" << QStringList() << false << mit(vorher, QString(), "neu|Personal|N|neu")
                          << true;
             zeile("neu existiert") << QString() << "verkauf" << QStringList{existiert} << true << vorher << false;
             zeile("neu gelöscht, Ja") << QString() << "Lager" << QStringList{frage + "|Ja"} << false
-                                      << mit("11|Lager|J|4", "11|Lager|N|4") << true;
+                                      << mit(vorher, "11|Lager|J|4", "11|Lager|N|4") << true;
             zeile("neu gelöscht, Nein") << QString() << "Lager" << QStringList{frage + "|Nein"} << false << vorher
                                         << false;
             // The row with the smaller key decides.
             zeile("neu zweimal, gelöscht zuerst") << QString() << "Archiv" << QStringList{frage + "|Ja"} << false
-                                                  << mit("13|Archiv|J|13", "13|Archiv|N|13") << true;
+                                                  << mit(vorher, "13|Archiv|J|13", "13|Archiv|N|13") << true;
             zeile("umbenennen") << "Verkauf" << "Vertrieb" << QStringList() << false
-                                << mit("10|Verkauf|N|10", "10|Vertrieb|N|10") << true;
+                                << mit(vorher, "10|Verkauf|N|10", "10|Vertrieb|N|10") << true;
             zeile("umbenennen auf aktive") << "Verkauf" << "Einkauf" << QStringList() << false
-                                           << mit("10|Verkauf|N|10", "10|Einkauf|N|10") << true;
+                                           << mit(vorher, "10|Verkauf|N|10", "10|Einkauf|N|10") << true;
             zeile("umbenennen unverändert") << "Verkauf" << "Verkauf" << QStringList() << false << vorher << true;
             zeile("umbenennen auf gelöschte") << "Verkauf" << "Lager" << QStringList() << false << vorher << false;
         }
@@ -217,29 +202,17 @@ private slots:
         QFETCH(bool, notiz);
         anlegen(tabelle, idFeld(tabelle), textFeld(tabelle),
                 {"10|Verkauf|N|10", "11|Lager|J|4", "12|Einkauf|N|12", "13|Archiv|J|13", "14|Archiv|N|14"});
-        QStringList erwarteteBoxen;
-        for (const QString& b : erwartet) {
-            erwarteteBoxen << b.section(QLatin1Char('|'), 0, 4);
-            fx->meldungen().antworte(b.endsWith(QLatin1String("|Ja"))     ? Meldungen::Ja
-                                     : b.endsWith(QLatin1String("|Nein")) ? Meldungen::Nein
-                                                                          : Meldungen::Ok);
-        }
+        const QStringList erwarteteBoxen = antworten(fx->meldungen(), erwartet);
         QVERIFY(imFenster(tabelle, [&](TFVorgaben* f) {
-            if (umbenennen.isEmpty()) {
-                aktion(f, "actAnlegen")->trigger();
-            } else {
-                QVERIFY(doppelklick(f, umbenennen));
-                QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), umbenennen);
-                QCOMPARE(liste(f)->feld()->textFarbe(), QColor(0x8D, 0x8D, 0x8D));
-            }
-            QCOMPARE(modus(f), kEdit);
-            f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(eingabe);
+            bearbeiten(f, umbenennen, eingabe);
+            if (QTest::currentTestFailed())
+                return;
             aktion(f, "actSpeichern")->trigger();
             QCOMPARE(boxen(fx->meldungen()), erwarteteBoxen);
             QCOMPARE(gespeichertGezeigt(), notiz);
             QCOMPARE(modus(f), bleibt ? kEdit : kBrowse);
             if (bleibt)
-                QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), eingabe);
+                QCOMPARE(Edit1(f)->text(), eingabe);
         }));
         QCOMPARE(zeilenVon(tabelle), nachher);
     }
@@ -268,11 +241,7 @@ private slots:
             aktion(f, "actLoeschen")->trigger();
             QCOMPARE(texte(f).contains(eintrag), inaktiv == QLatin1String("N"));
         }));
-        QCOMPARE(boxen(fx->meldungen()),
-                 QStringList{antwort == 0 ? box(QStringLiteral("Information!"), M::Warnung, Meldungen::Ok, 0,
-                                                QStringLiteral("Dieser Datensatz darf nicht gelöscht werden!"))
-                                          : box(QStringLiteral("Sicherheitsabfrage"), M::Frage, JN, Meldungen::Nein,
-                                                QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"))});
+        QCOMPARE(boxen(fx->meldungen()), QStringList{loeschBox(antwort)});
         const QString schluessel = eintrag.isEmpty() ? QStringLiteral("1") : eintrag == QLatin1String(" ") ? QStringLiteral("10") : QStringLiteral("11");
         QCOMPARE(TestDatenbank::wert(QStringLiteral("SELECT INAKTIV FROM VORGABEN_ABTEILUNG WHERE ABTEILUNG_ID = ") + schluessel),
                  inaktiv);
@@ -294,7 +263,7 @@ private slots:
             f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_Up"))->click();
             f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_down"))->click();
             doppelklick(f, QPoint(20, 10));
-            QVERIFY(!f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->isVisible());
+            QVERIFY(!Edit1(f)->isVisible());
         }));
         // Start is true once the window has closed.
         QVERIFY(m_startErgebnis);
@@ -354,10 +323,7 @@ private slots:
     void tauschScheitert()
     {
         anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), {"10|A|N|10", "11|B|N|20"});
-        ausfuehren(QStringLiteral("CREATE TRIGGER TAUSCH_SPERRE BEFORE UPDATE ON VORGABEN_ABTEILUNG FOR EACH ROW "
-                                  "IF NEW.ABTEILUNG_ID = 11 AND NEW.POSITION <> OLD.POSITION THEN "
-                                  "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Tausch gesperrt'; END IF"));
-        const auto weg = qScopeGuard([] { ausfuehren(QStringLiteral("DROP TRIGGER TAUSCH_SPERRE")); });
+        const auto weg = tauschSperre(kAbteilung, QStringLiteral("ABTEILUNG_ID"));
         fx->meldungen().antworte(Meldungen::Ok);
         QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
             QVERIFY(waehle(f, QStringLiteral("A")));
@@ -366,8 +332,7 @@ private slots:
             QCOMPARE(aktuell(f), QStringLiteral("A"));
             QCOMPARE(modus(f), kBrowse);
         }));
-        QCOMPARE(boxen(fx->meldungen()), QStringList{box(QStringLiteral("Halvaro"), M::Fehler, Meldungen::Ok,
-                                                         Meldungen::Ok, QStringLiteral("Tausch gesperrt"))});
+        QCOMPARE(boxen(fx->meldungen()), QStringList{fehlerBox(QStringLiteral("Tausch gesperrt"))});
         QCOMPARE(zeilenVon(kAbteilung), (QStringList{"10|A|N|10", "11|B|N|20"}));
     }
 
@@ -381,14 +346,13 @@ private slots:
         fx->meldungen().antworte(Meldungen::Ok);
         QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
             aktion(f, "actAnlegen")->trigger();
-            f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Personal"));
+            Edit1(f)->setText(QStringLiteral("Personal"));
             aktion(f, "actSpeichern")->trigger();
             QVERIFY(!gespeichertGezeigt());
             QCOMPARE(modus(f), kEdit);
-            QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Personal"));
+            QCOMPARE(Edit1(f)->text(), QStringLiteral("Personal"));
         }));
-        QCOMPARE(boxen(fx->meldungen()), QStringList{box(QStringLiteral("Halvaro"), M::Fehler, Meldungen::Ok,
-                                                         Meldungen::Ok, QStringLiteral("Position gesperrt"))});
+        QCOMPARE(boxen(fx->meldungen()), QStringList{fehlerBox(QStringLiteral("Position gesperrt"))});
         QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT * FROM VORGABEN_ABTEILUNG")), 1);
     }
 
@@ -399,7 +363,7 @@ private slots:
         QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
             QVERIFY(doppelklick(f, QStringLiteral("Verkauf")));
             ausfuehren(QStringLiteral("DELETE FROM VORGABEN_ABTEILUNG WHERE ABTEILUNG_ID = 10"));
-            f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Vertrieb"));
+            Edit1(f)->setText(QStringLiteral("Vertrieb"));
             aktion(f, "actSpeichern")->trigger();
             QVERIFY(!gespeichertGezeigt());
             QCOMPARE(modus(f), kBrowse);

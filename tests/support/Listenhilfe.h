@@ -6,12 +6,15 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QtTest>
 
 #include "core/TFDM.h"
+#include "app/TFMain.h"
 #include "core/TFKurzmeldung.h"
 #include "platform/DatenPanelListe.h"
+#include "platform/Ribbon.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Meldungen.h"
 #include "tests/support/SkriptMeldungen.h"
@@ -164,6 +167,84 @@ inline bool gespeichertGezeigt()
 {
     return FKurzmeldung && FKurzmeldung->isVisible()
         && FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text() == QLatin1String("Gespeichert!");
+}
+
+// The second line of the first-entry message, without its full stop.
+inline const QString kErsterEintrag = QStringLiteral("Der markierte Datensatz kann nicht verschoben werden!\r\n"
+                                                     "Der erste (leere) Eintrag muss zwingend an erster Position "
+                                                     "verbleiben");
+inline const int kJaNein = Meldungen::Ja | Meldungen::Nein;
+
+inline bool tabsVerborgen() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1"))->hideTabs(); }
+
+inline QLineEdit* Edit1(QWidget* fenster) { return fenster->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
+
+// The rows with one replaced by neu; with no row to replace, neu added.
+inline QStringList mit(QStringList zeilen, const QString& ersetzt, const QString& neu)
+{
+    for (QString& z : zeilen)
+        if (z == ersetzt)
+            z = neu;
+    if (ersetzt.isEmpty())
+        zeilen << neu;
+    return zeilen;
+}
+
+// Queues the answers of the boxes expected (a box line ending in "|Ja" or
+// "|Nein" is answered so, any other with OK); returns the box lines
+// without their answers.
+inline QStringList antworten(SkriptMeldungen& m, const QStringList& erwartet)
+{
+    QStringList boxen;
+    for (const QString& b : erwartet) {
+        boxen << b.section(QLatin1Char('|'), 0, 4);
+        m.antworte(b.endsWith(QLatin1String("|Ja"))     ? Meldungen::Ja
+                   : b.endsWith(QLatin1String("|Nein")) ? Meldungen::Nein
+                                                        : Meldungen::Ok);
+    }
+    return boxen;
+}
+
+// Edit mode with the text typed: F2 when umbenennen is empty, otherwise a
+// double-click on that row (which puts its text into Edit1 and greys the
+// list).
+inline void bearbeiten(QWidget* fenster, const QString& umbenennen, const QString& eingabe)
+{
+    if (umbenennen.isEmpty()) {
+        aktion(fenster, "actAnlegen")->trigger();
+    } else {
+        QVERIFY(doppelklick(fenster, umbenennen));
+        QCOMPARE(Edit1(fenster)->text(), umbenennen);
+        QCOMPARE(liste(fenster)->feld()->textFarbe(), QColor(0x8D, 0x8D, 0x8D));
+    }
+    QCOMPARE(modus(fenster), kEdit);
+    Edit1(fenster)->setText(eingabe);
+}
+
+// The answer to F3: the refusal when antwort is 0, else the question.
+inline QString loeschBox(int antwort)
+{
+    return antwort == 0 ? box(QStringLiteral("Information!"), Meldungen::Symbol::Warnung, Meldungen::Ok, 0,
+                              QStringLiteral("Dieser Datensatz darf nicht gelöscht werden!"))
+                        : box(QStringLiteral("Sicherheitsabfrage"), Meldungen::Symbol::Frage, kJaNein, Meldungen::Nein,
+                              QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"));
+}
+
+// The error display's box with the server's text.
+inline QString fehlerBox(const QString& text)
+{
+    return box(QStringLiteral("Halvaro"), Meldungen::Symbol::Fehler, Meldungen::Ok, Meldungen::Ok, text);
+}
+
+// A trigger that fails every change of POSITION of the row with the key
+// (the second half of a swap of the rows 10 and 11); gone with the guard.
+inline auto tauschSperre(const QString& tabelle, const QString& id)
+{
+    TestDatenbank::ausfuehren(QStringLiteral("CREATE TRIGGER TAUSCH_SPERRE BEFORE UPDATE ON %1 FOR EACH ROW "
+                                             "IF NEW.%2 = 11 AND NEW.POSITION <> OLD.POSITION THEN "
+                                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Tausch gesperrt'; END IF")
+                                  .arg(tabelle, id));
+    return qScopeGuard([] { TestDatenbank::ausfuehren(QStringLiteral("DROP TRIGGER TAUSCH_SPERRE")); });
 }
 
 }
