@@ -206,6 +206,29 @@ Positionsliste::Fund Positionsliste::Suchen(const QString& text, Reihenfolge rei
     return fund;
 }
 
+Positionsliste::Fund Positionsliste::Eingabe_suchen(const QString& text, const QString& leer, Reihenfolge reihenfolge)
+{
+    if (text.isEmpty()) {
+        Meldungen::box(leer, QStringLiteral("Achtung"), Meldungen::Symbol::Warnung, Meldungen::Ok);
+        Fund fund;
+        fund.erledigt = true;
+        return fund;
+    }
+    return Suchen(text, reihenfolge);
+}
+
+void Positionsliste::existiert(const QString& text)
+{
+    Meldungen::box(text, QStringLiteral("Information"), Meldungen::Symbol::Kein, Meldungen::Ok);
+}
+
+bool Positionsliste::reaktivieren_fragen(const QString& text)
+{
+    return Meldungen::box(text, QStringLiteral("Sicherheitsabfrage"), Meldungen::Symbol::Kein,
+                          Meldungen::Ja | Meldungen::Nein, Meldungen::Ja)
+        == Meldungen::Ja;
+}
+
 bool Positionsliste::zeileVorhanden(const DbAbfrage* q, qint64 schluessel) const
 {
     // The server counts only the rows it changed; a row that already held

@@ -108,9 +108,21 @@ public:
         bool gefunden = false;
         bool inaktiv = false;
         qint64 Schluessel = 0;
+        bool erledigt = false; // the save ends here (empty entry)
     };
     enum class Reihenfolge { NachText, NachSchluessel };
     Fund Suchen(const QString& text, Reihenfolge reihenfolge);
+
+    // The first two steps of a save: an empty entry is answered with the
+    // box leer (caption "Achtung", warning icon) and ends the save;
+    // otherwise the text is looked up.
+    Fund Eingabe_suchen(const QString& text, const QString& leer, Reihenfolge reihenfolge);
+    // The entered text is held by an active row: the box with the text
+    // (caption "Information", no icon).
+    static void existiert(const QString& text);
+    // The entered text is held by a deleted row: the question (caption
+    // "Sicherheitsabfrage", no icon, Yes as default); true on Yes.
+    static bool reaktivieren_fragen(const QString& text);
 
     // The writes of a save, each through the given query. True when the row
     // was there to be written (also when it already held the values).

@@ -8,7 +8,6 @@
 #include "platform/DatenPanelListe.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fenstergeruest.h"
-#include "platform/Meldungen.h"
 
 #include <QCloseEvent>
 
@@ -122,25 +121,16 @@ void TFBenutzergruppen::actLoeschenExecute() { m_liste->Loeschen(geschuetzt); }
 void TFBenutzergruppen::actSpeichernExecute()
 {
     const QString name = ui->Edit1->text();
-    bool gefunden = false;
-    bool inaktiv = false;
-    bool erledigt = false;
-    qint64 fundSchluessel = 0;
+    const Positionsliste::Fund fund = m_liste->Eingabe_suchen(
+        name, QStringLiteral("Datensatz leer - Änderungen werden nicht gespeichert!"),
+        Positionsliste::Reihenfolge::NachText);
+    const bool gefunden = fund.gefunden;
+    const bool inaktiv = fund.inaktiv;
+    bool erledigt = fund.erledigt;
 
-    if (name.isEmpty()) {
-        Meldungen::box(QStringLiteral("Datensatz leer - Änderungen werden nicht gespeichert!"), QStringLiteral("Achtung"),
-                       Meldungen::Symbol::Warnung, Meldungen::Ok);
-        erledigt = true;
-    }
-    if (!erledigt) {
-        const Positionsliste::Fund fund = m_liste->Suchen(name, Positionsliste::Reihenfolge::NachText);
-        gefunden = fund.gefunden;
-        inaktiv = fund.inaktiv;
-        fundSchluessel = fund.Schluessel;
-    }
     if (!erledigt && gefunden && !inaktiv && !bMutieren) {
-        Meldungen::box(QStringLiteral("Die Benutzergruppe existiert schon!!\r\nBitte vergeben Sie einen anderen Namen."),
-                       QStringLiteral("Information"), Meldungen::Symbol::Kein, Meldungen::Ok);
+        Positionsliste::existiert(
+            QStringLiteral("Die Benutzergruppe existiert schon!!\r\nBitte vergeben Sie einen anderen Namen."));
         erledigt = true;
     }
     // A rename onto a name that any row holds, its own included, writes nothing.
@@ -149,12 +139,10 @@ void TFBenutzergruppen::actSpeichernExecute()
         erledigt = true;
     }
     if (!erledigt && gefunden && inaktiv && !bMutieren) {
-        const int antwort = Meldungen::box(
-            QStringLiteral("Die Benutzergruppe existiert schon, ist aber als gelöscht markiert!\r\n"
-                           "Soll die Benutzergruppe wieder aktiviert und freigegeben werden?"),
-            QStringLiteral("Sicherheitsabfrage"), Meldungen::Symbol::Kein, Meldungen::Ja | Meldungen::Nein,
-            Meldungen::Ja);
-        if (antwort == Meldungen::Ja && m_liste->Reaktivieren(quBenutzergruppen, fundSchluessel))
+        if (Positionsliste::reaktivieren_fragen(
+                QStringLiteral("Die Benutzergruppe existiert schon, ist aber als gelöscht markiert!\r\n"
+                               "Soll die Benutzergruppe wieder aktiviert und freigegeben werden?"))
+            && m_liste->Reaktivieren(quBenutzergruppen, fund.Schluessel))
             gespeichert();
         erledigt = true;
     }

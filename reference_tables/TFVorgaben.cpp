@@ -122,27 +122,18 @@ void TFVorgaben::actLoeschenExecute() { m_liste->Loeschen(geschuetzt); }
 void TFVorgaben::actSpeichernExecute()
 {
     const QString text = ui->Edit1->text();
-    bool gefunden = false;
-    bool inaktiv = false;
-    bool erledigt = false;
+    const Positionsliste::Fund fund = m_liste->Eingabe_suchen(
+        text, QStringLiteral("Kein Eintrag vorgenommen - Datensatz wird nicht gespeichert!"),
+        Positionsliste::Reihenfolge::NachSchluessel);
+    const bool gefunden = fund.gefunden;
+    const bool inaktiv = fund.inaktiv;
+    bool erledigt = fund.erledigt;
     bool verlassen = true;
     bool geschrieben = false;
-    qint64 fundSchluessel = 0;
 
-    if (text.isEmpty()) {
-        Meldungen::box(QStringLiteral("Kein Eintrag vorgenommen - Datensatz wird nicht gespeichert!"),
-                       QStringLiteral("Achtung"), Meldungen::Symbol::Warnung, Meldungen::Ok);
-        erledigt = true;
-    }
-    if (!erledigt) {
-        const Positionsliste::Fund fund = m_liste->Suchen(text, Positionsliste::Reihenfolge::NachSchluessel);
-        gefunden = fund.gefunden;
-        inaktiv = fund.inaktiv;
-        fundSchluessel = fund.Schluessel;
-    }
     if (!erledigt && gefunden && !inaktiv && !bMutieren) {
-        Meldungen::box(QStringLiteral("Dieser Eintrag existiert schon!!\r\nBitte vergeben Sie einen anderen Namen."),
-                       QStringLiteral("Information"), Meldungen::Symbol::Kein, Meldungen::Ok);
+        Positionsliste::existiert(
+            QStringLiteral("Dieser Eintrag existiert schon!!\r\nBitte vergeben Sie einen anderen Namen."));
         erledigt = true;
         verlassen = false;
     }
@@ -150,13 +141,10 @@ void TFVorgaben::actSpeichernExecute()
     if (!erledigt && !inaktiv && bMutieren)
         geschrieben = m_liste->Text_schreiben(quSpeichern, m_liste->aktuellerSchluessel(), text);
     if (!erledigt && gefunden && inaktiv && !bMutieren) {
-        const int antwort =
-            Meldungen::box(QStringLiteral("Dieser Eintrag existiert schon, ist aber als gelöscht markiert!\r\n"
-                                          "Soll der Eintrag wieder aktiviert und freigegeben werden?"),
-                           QStringLiteral("Sicherheitsabfrage"), Meldungen::Symbol::Kein,
-                           Meldungen::Ja | Meldungen::Nein, Meldungen::Ja);
-        if (antwort == Meldungen::Ja)
-            geschrieben = m_liste->Reaktivieren(quSpeichern, fundSchluessel);
+        if (Positionsliste::reaktivieren_fragen(
+                QStringLiteral("Dieser Eintrag existiert schon, ist aber als gelöscht markiert!\r\n"
+                               "Soll der Eintrag wieder aktiviert und freigegeben werden?")))
+            geschrieben = m_liste->Reaktivieren(quSpeichern, fund.Schluessel);
         erledigt = true;
     }
     if (!erledigt && !gefunden && !bMutieren) {
