@@ -197,6 +197,45 @@ private slots:
         QCOMPARE(texte(f), sollListe);
     }
 
+    void sqlTexte_data()
+    {
+        QTest::addColumn<QString>("ereignis");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("abfrage");
+        QTest::addColumn<QString>("sql");
+
+        QTest::newRow("neu") << "INSERT" << "Personal" << "quSpeichern"
+                             << "Insert Into BENUTZERGRUPPEN Set BENUTZERGRUPPE = :BENUTZERGRUPPE, INAKTIV        = "
+                                "\"N\",   POSITION       = \"0\"";
+        QTest::newRow("reaktivieren") << "UPDATE" << "Lager" << "quBenutzergruppen"
+                                      << "UpDate BENUTZERGRUPPEN SET INAKTIV = \"N\"            Where "
+                                         "BENUTZERGRUPPE_ID = :ID";
+    }
+
+    // The statement texts of the insert and the reactivation, as the
+    // failing statement leaves them in its query.
+    void sqlTexte()
+    {
+        QFETCH(QString, ereignis);
+        QFETCH(QString, eingabe);
+        QFETCH(QString, abfrage);
+        QFETCH(QString, sql);
+        anlegen(kTabelle, kId, kFeld, {QStringLiteral("11|Lager|J|4")});
+        TFBenutzergruppen* f = starten();
+        QVERIFY(f);
+        const auto weg = schreibSperre(kTabelle, ereignis);
+        bearbeiten(f, QString(), eingabe);
+        if (ereignis == QLatin1String("UPDATE"))
+            fx->meldungen().antworte(Meldungen::Ja);
+        fx->meldungen().antworte(Meldungen::Ok);
+        aktion(f, "actSpeichern")->trigger();
+        QCOMPARE(boxen(fx->meldungen()).constLast(), fehlerBox(QStringLiteral("gesperrt")));
+        QCOMPARE(f->findChild<DbAbfrage*>(abfrage)->sql(), sql);
+        QVERIFY(!gespeichertGezeigt());
+        QCOMPARE(modus(f), kEdit);
+        QCOMPARE(zeilen(kTabelle, kId, kFeld, 10), QStringList{QStringLiteral("11|Lager|J|4")});
+    }
+
     void loeschen_data()
     {
         QTest::addColumn<QString>("gruppe");

@@ -356,6 +356,47 @@ private slots:
         QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT * FROM VORGABEN_ABTEILUNG")), 1);
     }
 
+    void sqlTexte_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("ereignis");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("sql");
+
+        for (const QString& t : {kAbteilung, kTitel}) {
+            QTest::newRow(qPrintable(t + QStringLiteral(": neu")))
+                << t << "INSERT" << "Personal"
+                << QStringLiteral("Insert Into %1 Set %2 = :FELD, INAKTIV = \"N\", POSITION  = \"0\"").arg(t, textFeld(t));
+            QTest::newRow(qPrintable(t + QStringLiteral(": reaktivieren")))
+                << t << "UPDATE" << "Lager"
+                << QStringLiteral("UpDate %1 SET INAKTIV = \"N\"            Where %2 = :ID").arg(t, idFeld(t));
+        }
+    }
+
+    // The statement texts of the insert and the reactivation, as the
+    // failing statement leaves them in quSpeichern.
+    void sqlTexte()
+    {
+        QFETCH(QString, tabelle);
+        QFETCH(QString, ereignis);
+        QFETCH(QString, eingabe);
+        QFETCH(QString, sql);
+        anlegen(tabelle, idFeld(tabelle), textFeld(tabelle), {"11|Lager|J|4"});
+        const auto weg = schreibSperre(tabelle, ereignis);
+        if (ereignis == QLatin1String("UPDATE"))
+            fx->meldungen().antworte(Meldungen::Ja);
+        fx->meldungen().antworte(Meldungen::Ok);
+        QVERIFY(imFenster(tabelle, [&](TFVorgaben* f) {
+            bearbeiten(f, QString(), eingabe);
+            aktion(f, "actSpeichern")->trigger();
+            QCOMPARE(boxen(fx->meldungen()).constLast(), fehlerBox(QStringLiteral("gesperrt")));
+            QCOMPARE(f->quSpeichern->sql(), sql);
+            QVERIFY(!gespeichertGezeigt());
+            QCOMPARE(modus(f), kEdit);
+        }));
+        QCOMPARE(zeilenVon(tabelle), QStringList{QStringLiteral("11|Lager|J|4")});
+    }
+
     // A rename whose row has gone meanwhile writes nothing and says nothing.
     void umbenennenOhneZeile()
     {

@@ -236,6 +236,16 @@ inline QString fehlerBox(const QString& text)
     return box(QStringLiteral("Halvaro"), Meldungen::Symbol::Fehler, Meldungen::Ok, Meldungen::Ok, text);
 }
 
+// A trigger that fails every INSERT or UPDATE on the table with the text
+// "gesperrt"; gone with the guard.
+inline auto schreibSperre(const QString& tabelle, const QString& ereignis)
+{
+    TestDatenbank::ausfuehren(QStringLiteral("CREATE TRIGGER SCHREIB_SPERRE BEFORE %1 ON %2 FOR EACH ROW "
+                                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'gesperrt'")
+                                  .arg(ereignis, tabelle));
+    return qScopeGuard([] { TestDatenbank::ausfuehren(QStringLiteral("DROP TRIGGER SCHREIB_SPERRE")); });
+}
+
 // A trigger that fails every change of POSITION of the row with the key
 // (the second half of a swap of the rows 10 and 11); gone with the guard.
 inline auto tauschSperre(const QString& tabelle, const QString& id)
