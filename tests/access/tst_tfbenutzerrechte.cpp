@@ -217,6 +217,15 @@ class TstTFBenutzerrechte : public QObject {
         const QRect r = gitter()->visualRect(gitter()->model()->index(z, 3));
         QTest::mouseClick(gitter()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
+    // Opens the window with every employee listed by surname and shows
+    // the one with that login by a click.
+    void zeige(const QString& login)
+    {
+        oeffnenSichtbar();
+        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
+        suche(QString());
+        klickeZeile(login);
+    }
     // Deletes what the search field holds and types the text: every key
     // released rebuilds the list.
     void suche(const QString& text)
@@ -399,6 +408,7 @@ private slots:
         QTest::newRow("Nachname beginnt mit") << "NACHNAME" << SortMarke::Up << "Ber" << QStringList{"bberg", "cberg"};
         QTest::newRow("nur am Anfang") << "NACHNAME" << SortMarke::Up << "erg" << QStringList();
         QTest::newRow("Unterstrich ist Platzhalter") << "NACHNAME" << SortMarke::Up << "B_rg" << QStringList{"bberg", "cberg"};
+        QTest::newRow("Rückstrich steht für sich") << "NACHNAME" << SortMarke::Up << "E\\rnst" << QStringList();
         QTest::newRow("Prozent ist Platzhalter") << "NACHNAME" << SortMarke::Up << "%st" << QStringList{"eernst"};
         QTest::newRow("Loginname") << "LOGINNAME" << SortMarke::Up << "b" << QStringList{"bberg"};
         QTest::newRow("Loginname ab") << "LOGINNAME" << SortMarke::Down << "" << rueckwaerts;
@@ -501,19 +511,40 @@ private slots:
         QCOMPARE(ed("edSuche")->text(), QString());
     }
 
+    void zweiteOeffnungBehaeltGewaehltenMitarbeiter_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("wahl");   // group chosen before closing; none: left as shown
+        QTest::addColumn<QString>("gruppe"); // the group drop-down shows afterwards; none: no entry
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("Gruppe") << "ddach" << QString() << "Lager" << QStringList();
+        QTest::newRow("andere Gruppe gewählt") << "ddach" << "Technik" << "Technik" << QStringList();
+        QTest::newRow("gelöschte Gruppe") << "eernst" << QString() << QString() << QStringList{kGruppeGeloescht};
+    }
+
     void zweiteOeffnungBehaeltGewaehltenMitarbeiter()
     {
-        oeffnenSichtbar();
-        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
-        suche(QString());
-        klickeZeile(QStringLiteral("ddach"));
+        QFETCH(QString, login);
+        QFETCH(QString, wahl);
+        QFETCH(QString, gruppe);
+        QFETCH(QStringList, meldungen);
+
+        for (int i = 0; i < meldungen.size(); ++i)
+            this->meldungen().antworte(Meldungen::Ok);
+        zeige(login);
+        if (!wahl.isNull())
+            gruppenliste()->setCurrentIndex(gruppenliste()->findText(wahl));
         tippe(ed("edPasswort1"), QStringLiteral("halb"));
         QTest::mouseClick(knopf("btnAbbruch"), Qt::LeftButton);
 
         oeffnenSichtbar();
-        QCOMPARE(aktuelleZeile(), QStringLiteral("ddach"));
-        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("ddach"));
+        QCOMPARE(aktuelleZeile(), login);
+        QCOMPARE(ed("edLoginName")->text(), login);
         QCOMPARE(ed("edPasswort1")->text(), QStringLiteral("halb"));
+        // The reopened groups leave the drop-down on what it showed.
+        QCOMPARE(gruppenliste()->currentIndex(), gruppe.isNull() ? -1 : gruppenliste()->findText(gruppe));
+        QCOMPARE(gruppenliste()->currentText(), gruppe);
+        QCOMPARE(boxen(), meldungen);
     }
 
     void klickZeigtMitarbeiter()
@@ -543,10 +574,7 @@ private slots:
     // The saves write to the employee shown, not to the list's current row.
     void speichernNachTastaturnavigation()
     {
-        oeffnenSichtbar();
-        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         gitter()->setFocus();
         QTest::keyClick(gitter(), Qt::Key_Down);
         QCOMPARE(aktuelleZeile(), QStringLiteral("bberg"));
@@ -563,10 +591,7 @@ private slots:
 
     void speichernNachSuche()
     {
-        oeffnenSichtbar();
-        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         suche(QStringLiteral("Ber"));
         QCOMPARE(aktuelleZeile(), QStringLiteral("bberg"));
         tippe(ed("edLoginName"), QStringLiteral("amsel2"));
@@ -612,10 +637,7 @@ private slots:
             setzeMa(QStringLiteral("amsel"), QStringLiteral("LOGINNAME"), zwilling);
             setzeMa(QStringLiteral("inaktiv"), QStringLiteral("LOGINNAME"), zwilling);
         }
-        oeffnenSichtbar();
-        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
-        suche(QString());
-        klickeZeile(zwilling.isEmpty() ? QStringLiteral("aamsel") : zwilling);
+        zeige(zwilling.isEmpty() ? QStringLiteral("aamsel") : zwilling);
         const QString vorher = konten();
         tippe(ed("edLoginName"), eingabe);
         for (int i = 0; i < meldungen.size(); ++i)
@@ -649,9 +671,7 @@ private slots:
         QFETCH(QString, passwort2);
         QFETCH(QByteArray, bytes);
 
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         tippe(ed("edPasswort1"), passwort1);
         tippe(ed("edPasswort2"), passwort2);
         if (bytes.isEmpty())
@@ -685,9 +705,7 @@ private slots:
         QFETCH(QString, gesperrt);
 
         setzeMa(QStringLiteral("amsel"), QStringLiteral("GESPERRT"), vorher);
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         zugang()->lineEdit()->clear();
         Anmeldehilfe::tippen(zugang()->lineEdit(), text);
         QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
@@ -721,11 +739,9 @@ private slots:
         QFETCH(QStringList, meldungen);
         QFETCH(bool, notiz);
 
-        oeffnenSichtbar();
-        suche(QString());
         for (int i = 0; i < meldungen.size(); ++i)
             this->meldungen().antworte(Meldungen::Ok);
-        klickeZeile(login);
+        zeige(login);
         const QString vorher = konten();
         if (!wahl.isNull())
             gruppenliste()->setCurrentIndex(gruppenliste()->findText(wahl));
@@ -743,9 +759,7 @@ private slots:
     // A write the server refuses shows the driver's text, and no notice.
     void abgelehnteSchreibungZeigtTreibertext()
     {
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         const QString vorher = konten();
         ed("edLoginName")->setText(QString(101, QLatin1Char('x')));
         meldungen().antworte(Meldungen::Ok);
@@ -762,9 +776,7 @@ private slots:
     // typed does not go on in the search field.
     void neuZeichnenLaesstFokus()
     {
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         ed("edPasswort1")->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), ed("edPasswort1"));
         gitter()->viewport()->repaint();
@@ -779,9 +791,7 @@ private slots:
     {
         Mitarbeiter zoller{"zoller", "Zoller", "Zora", "zzoll", "1099", "Verkauf", "N", "N", true};
         anlegen(zoller);
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("zzoll"));
+        zeige(QStringLiteral("zzoll"));
         QCOMPARE(ed("edNachname")->text(), QStringLiteral("Zoller"));
         TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM MITARBEITER WHERE MITARBEITER_ID = :I"),
                                   {{QStringLiteral("I"), m_id.value(QStringLiteral("zoller")).toInt()}});
@@ -795,9 +805,7 @@ private slots:
     // What the editor sets is what the sign-in checks.
     void anmeldenMitGesetztemPasswortDannGesperrt()
     {
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         tippe(ed("edPasswort1"), QStringLiteral("Neu€1"));
         tippe(ed("edPasswort2"), QStringLiteral("Neu€1"));
         QTest::mouseClick(knopf("JvXPButton_Passwort"), Qt::LeftButton);
@@ -813,9 +821,7 @@ private slots:
         QCOMPARE(User.Mitarbeiter_ID, m_id.value(QStringLiteral("amsel")));
 
         User = m_tester;
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         zugang()->setEditText(QStringLiteral("Zugang gesperrt"));
         QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
         QVERIFY(notizGezeigt());
