@@ -217,6 +217,24 @@ class TstTFBenutzerrechte : public QObject {
         const QRect r = gitter()->visualRect(gitter()->model()->index(z, 3));
         QTest::mouseClick(gitter()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
+    // Saves the access of the shown employee as locked.
+    void sperren()
+    {
+        zugang()->setEditText(QStringLiteral("Zugang gesperrt"));
+        QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
+    }
+    // One OK for each box the step is expected to show.
+    void antworteOk(const QStringList& erwartet)
+    {
+        for (int i = 0; i < erwartet.size(); ++i)
+            meldungen().antworte(Meldungen::Ok);
+    }
+    // Picks the group by its name; a null name leaves the drop-down alone.
+    void waehleGruppe(const QString& name)
+    {
+        if (!name.isNull())
+            gruppenliste()->setCurrentIndex(gruppenliste()->findText(name));
+    }
     // Opens the window with every employee listed by surname and shows
     // the one with that login by a click.
     void zeige(const QString& login)
@@ -529,11 +547,9 @@ private slots:
         QFETCH(QString, gruppe);
         QFETCH(QStringList, meldungen);
 
-        for (int i = 0; i < meldungen.size(); ++i)
-            this->meldungen().antworte(Meldungen::Ok);
+        antworteOk(meldungen);
         zeige(login);
-        if (!wahl.isNull())
-            gruppenliste()->setCurrentIndex(gruppenliste()->findText(wahl));
+        waehleGruppe(wahl);
         tippe(ed("edPasswort1"), QStringLiteral("halb"));
         QTest::mouseClick(knopf("btnAbbruch"), Qt::LeftButton);
 
@@ -578,8 +594,7 @@ private slots:
         gitter()->setFocus();
         QTest::keyClick(gitter(), Qt::Key_Down);
         QCOMPARE(aktuelleZeile(), QStringLiteral("bberg"));
-        zugang()->setEditText(QStringLiteral("Zugang gesperrt"));
-        QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
+        sperren();
         QCOMPARE(ma("GESPERRT", "amsel"), QStringLiteral("J"));
         QCOMPARE(ma("GESPERRT", "bruno"), QStringLiteral("N"));
         QVERIFY(notizGezeigt());
@@ -640,8 +655,7 @@ private slots:
         zeige(zwilling.isEmpty() ? QStringLiteral("aamsel") : zwilling);
         const QString vorher = konten();
         tippe(ed("edLoginName"), eingabe);
-        for (int i = 0; i < meldungen.size(); ++i)
-            this->meldungen().antworte(Meldungen::Ok);
+        antworteOk(meldungen);
         QTest::mouseClick(knopf("JvXPButton_LoginName"), Qt::LeftButton);
         QCOMPARE(boxen(), meldungen);
         QCOMPARE(ma("LOGINNAME", "amsel"), gespeichert);
@@ -739,12 +753,10 @@ private slots:
         QFETCH(QStringList, meldungen);
         QFETCH(bool, notiz);
 
-        for (int i = 0; i < meldungen.size(); ++i)
-            this->meldungen().antworte(Meldungen::Ok);
+        antworteOk(meldungen);
         zeige(login);
         const QString vorher = konten();
-        if (!wahl.isNull())
-            gruppenliste()->setCurrentIndex(gruppenliste()->findText(wahl));
+        waehleGruppe(wahl);
         QTest::mouseClick(knopf("JvXPButton_Benutzergruppe"), Qt::LeftButton);
         QCOMPARE(boxen(), meldungen);
         const QString schluessel = login == QLatin1String("aamsel") ? QStringLiteral("amsel") : QStringLiteral("ernst");
@@ -795,8 +807,7 @@ private slots:
         QCOMPARE(ed("edNachname")->text(), QStringLiteral("Zoller"));
         TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM MITARBEITER WHERE MITARBEITER_ID = :I"),
                                   {{QStringLiteral("I"), m_id.value(QStringLiteral("zoller")).toInt()}});
-        zugang()->setEditText(QStringLiteral("Zugang gesperrt"));
-        QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
+        sperren();
         QVERIFY(!notizGezeigt());
         QCOMPARE(boxen(), QStringList());
         QCOMPARE(zeileVon(QStringLiteral("zzoll")), -1);
@@ -822,8 +833,7 @@ private slots:
 
         User = m_tester;
         zeige(QStringLiteral("aamsel"));
-        zugang()->setEditText(QStringLiteral("Zugang gesperrt"));
-        QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
+        sperren();
         QVERIFY(notizGezeigt());
         QTest::mouseClick(knopf("btnAbbruch"), Qt::LeftButton);
 
