@@ -10,6 +10,7 @@
 #include "platform/Fehleranzeige.h"
 #include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
+#include "platform/Textwerkzeuge.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -200,8 +201,19 @@ void TFBenutzerrechte::Start()
         setPalette(p);
         setAutoFillBackground(true);
 
+        // The drop-down fills itself anew from the reopened groups; the
+        // employee shown from the last opening keeps the group shown with him.
+        const bool gruppeGezeigt = !m_Mitarbeiter_ID.isEmpty();
+        const bool gruppeGewaehlt = ui->JvDBSearchCB_Benutzergruppe->ItemIndex() >= 0;
+        const QString gruppe = ui->JvDBSearchCB_Benutzergruppe->Text();
         quBenutzergruppen->setSQL(kGruppenliste);
         quBenutzergruppen->open();
+        if (gruppeGezeigt) {
+            if (gruppeGewaehlt)
+                ui->JvDBSearchCB_Benutzergruppe->setText(gruppe);
+            else
+                ui->JvDBSearchCB_Benutzergruppe->setItemIndex(-1);
+        }
 
         // The sorted column stays from the last opening; its order starts
         // ascending again.
@@ -246,7 +258,7 @@ void TFBenutzerrechte::Benutzerliste_laden()
                                                                                           : QStringLiteral(" ASC");
             quBenutzer->setSQL(kBenutzerliste.arg(sortierung->suchspalte,
                                                   sortierung->ordnung.join(richtung + QStringLiteral(", ")) + richtung));
-            quBenutzer->setText(QStringLiteral("Suchbegriff"), ui->edSuche->text() + QLatin1Char('%'));
+            quBenutzer->setText(QStringLiteral("Suchbegriff"), likeMuster(ui->edSuche->text()) + QLatin1Char('%'));
             quBenutzer->open();
             quBenutzer->enableControls();
             gesperrt = false;

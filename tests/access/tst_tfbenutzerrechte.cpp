@@ -217,6 +217,33 @@ class TstTFBenutzerrechte : public QObject {
         const QRect r = gitter()->visualRect(gitter()->model()->index(z, 3));
         QTest::mouseClick(gitter()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
+    // Saves the access of the shown employee as locked.
+    void sperren()
+    {
+        zugang()->setEditText(QStringLiteral("Zugang gesperrt"));
+        QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
+    }
+    // One OK for each box the step is expected to show.
+    void antworteOk(const QStringList& erwartet)
+    {
+        for (int i = 0; i < erwartet.size(); ++i)
+            meldungen().antworte(Meldungen::Ok);
+    }
+    // Picks the group by its name; a null name leaves the drop-down alone.
+    void waehleGruppe(const QString& name)
+    {
+        if (!name.isNull())
+            gruppenliste()->setCurrentIndex(gruppenliste()->findText(name));
+    }
+    // Opens the window with every employee listed by surname and shows
+    // the one with that login by a click.
+    void zeige(const QString& login)
+    {
+        oeffnenSichtbar();
+        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
+        suche(QString());
+        klickeZeile(login);
+    }
     // Deletes what the search field holds and types the text: every key
     // released rebuilds the list.
     void suche(const QString& text)
@@ -399,6 +426,7 @@ private slots:
         QTest::newRow("Nachname beginnt mit") << "NACHNAME" << SortMarke::Up << "Ber" << QStringList{"bberg", "cberg"};
         QTest::newRow("nur am Anfang") << "NACHNAME" << SortMarke::Up << "erg" << QStringList();
         QTest::newRow("Unterstrich ist Platzhalter") << "NACHNAME" << SortMarke::Up << "B_rg" << QStringList{"bberg", "cberg"};
+        QTest::newRow("Rückstrich steht für sich") << "NACHNAME" << SortMarke::Up << "E\\rnst" << QStringList();
         QTest::newRow("Prozent ist Platzhalter") << "NACHNAME" << SortMarke::Up << "%st" << QStringList{"eernst"};
         QTest::newRow("Loginname") << "LOGINNAME" << SortMarke::Up << "b" << QStringList{"bberg"};
         QTest::newRow("Loginname ab") << "LOGINNAME" << SortMarke::Down << "" << rueckwaerts;
@@ -501,19 +529,38 @@ private slots:
         QCOMPARE(ed("edSuche")->text(), QString());
     }
 
+    void zweiteOeffnungBehaeltGewaehltenMitarbeiter_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("wahl");   // group chosen before closing; none: left as shown
+        QTest::addColumn<QString>("gruppe"); // the group drop-down shows afterwards; none: no entry
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("Gruppe") << "ddach" << QString() << "Lager" << QStringList();
+        QTest::newRow("andere Gruppe gewählt") << "ddach" << "Technik" << "Technik" << QStringList();
+        QTest::newRow("gelöschte Gruppe") << "eernst" << QString() << QString() << QStringList{kGruppeGeloescht};
+    }
+
     void zweiteOeffnungBehaeltGewaehltenMitarbeiter()
     {
-        oeffnenSichtbar();
-        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
-        suche(QString());
-        klickeZeile(QStringLiteral("ddach"));
+        QFETCH(QString, login);
+        QFETCH(QString, wahl);
+        QFETCH(QString, gruppe);
+        QFETCH(QStringList, meldungen);
+
+        antworteOk(meldungen);
+        zeige(login);
+        waehleGruppe(wahl);
         tippe(ed("edPasswort1"), QStringLiteral("halb"));
         QTest::mouseClick(knopf("btnAbbruch"), Qt::LeftButton);
 
         oeffnenSichtbar();
-        QCOMPARE(aktuelleZeile(), QStringLiteral("ddach"));
-        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("ddach"));
+        QCOMPARE(aktuelleZeile(), login);
+        QCOMPARE(ed("edLoginName")->text(), login);
         QCOMPARE(ed("edPasswort1")->text(), QStringLiteral("halb"));
+        // The reopened groups leave the drop-down on what it showed.
+        QCOMPARE(gruppenliste()->currentIndex(), gruppe.isNull() ? -1 : gruppenliste()->findText(gruppe));
+        QCOMPARE(gruppenliste()->currentText(), gruppe);
+        QCOMPARE(boxen(), meldungen);
     }
 
     void klickZeigtMitarbeiter()
@@ -543,15 +590,11 @@ private slots:
     // The saves write to the employee shown, not to the list's current row.
     void speichernNachTastaturnavigation()
     {
-        oeffnenSichtbar();
-        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         gitter()->setFocus();
         QTest::keyClick(gitter(), Qt::Key_Down);
         QCOMPARE(aktuelleZeile(), QStringLiteral("bberg"));
-        zugang()->setEditText(QStringLiteral("Zugang gesperrt"));
-        QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
+        sperren();
         QCOMPARE(ma("GESPERRT", "amsel"), QStringLiteral("J"));
         QCOMPARE(ma("GESPERRT", "bruno"), QStringLiteral("N"));
         QVERIFY(notizGezeigt());
@@ -563,10 +606,7 @@ private slots:
 
     void speichernNachSuche()
     {
-        oeffnenSichtbar();
-        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         suche(QStringLiteral("Ber"));
         QCOMPARE(aktuelleZeile(), QStringLiteral("bberg"));
         tippe(ed("edLoginName"), QStringLiteral("amsel2"));
@@ -612,14 +652,10 @@ private slots:
             setzeMa(QStringLiteral("amsel"), QStringLiteral("LOGINNAME"), zwilling);
             setzeMa(QStringLiteral("inaktiv"), QStringLiteral("LOGINNAME"), zwilling);
         }
-        oeffnenSichtbar();
-        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
-        suche(QString());
-        klickeZeile(zwilling.isEmpty() ? QStringLiteral("aamsel") : zwilling);
+        zeige(zwilling.isEmpty() ? QStringLiteral("aamsel") : zwilling);
         const QString vorher = konten();
         tippe(ed("edLoginName"), eingabe);
-        for (int i = 0; i < meldungen.size(); ++i)
-            this->meldungen().antworte(Meldungen::Ok);
+        antworteOk(meldungen);
         QTest::mouseClick(knopf("JvXPButton_LoginName"), Qt::LeftButton);
         QCOMPARE(boxen(), meldungen);
         QCOMPARE(ma("LOGINNAME", "amsel"), gespeichert);
@@ -649,9 +685,7 @@ private slots:
         QFETCH(QString, passwort2);
         QFETCH(QByteArray, bytes);
 
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         tippe(ed("edPasswort1"), passwort1);
         tippe(ed("edPasswort2"), passwort2);
         if (bytes.isEmpty())
@@ -685,9 +719,7 @@ private slots:
         QFETCH(QString, gesperrt);
 
         setzeMa(QStringLiteral("amsel"), QStringLiteral("GESPERRT"), vorher);
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         zugang()->lineEdit()->clear();
         Anmeldehilfe::tippen(zugang()->lineEdit(), text);
         QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
@@ -721,14 +753,10 @@ private slots:
         QFETCH(QStringList, meldungen);
         QFETCH(bool, notiz);
 
-        oeffnenSichtbar();
-        suche(QString());
-        for (int i = 0; i < meldungen.size(); ++i)
-            this->meldungen().antworte(Meldungen::Ok);
-        klickeZeile(login);
+        antworteOk(meldungen);
+        zeige(login);
         const QString vorher = konten();
-        if (!wahl.isNull())
-            gruppenliste()->setCurrentIndex(gruppenliste()->findText(wahl));
+        waehleGruppe(wahl);
         QTest::mouseClick(knopf("JvXPButton_Benutzergruppe"), Qt::LeftButton);
         QCOMPARE(boxen(), meldungen);
         const QString schluessel = login == QLatin1String("aamsel") ? QStringLiteral("amsel") : QStringLiteral("ernst");
@@ -743,9 +771,7 @@ private slots:
     // A write the server refuses shows the driver's text, and no notice.
     void abgelehnteSchreibungZeigtTreibertext()
     {
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         const QString vorher = konten();
         ed("edLoginName")->setText(QString(101, QLatin1Char('x')));
         meldungen().antworte(Meldungen::Ok);
@@ -762,9 +788,7 @@ private slots:
     // typed does not go on in the search field.
     void neuZeichnenLaesstFokus()
     {
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         ed("edPasswort1")->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), ed("edPasswort1"));
         gitter()->viewport()->repaint();
@@ -779,14 +803,11 @@ private slots:
     {
         Mitarbeiter zoller{"zoller", "Zoller", "Zora", "zzoll", "1099", "Verkauf", "N", "N", true};
         anlegen(zoller);
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("zzoll"));
+        zeige(QStringLiteral("zzoll"));
         QCOMPARE(ed("edNachname")->text(), QStringLiteral("Zoller"));
         TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM MITARBEITER WHERE MITARBEITER_ID = :I"),
                                   {{QStringLiteral("I"), m_id.value(QStringLiteral("zoller")).toInt()}});
-        zugang()->setEditText(QStringLiteral("Zugang gesperrt"));
-        QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
+        sperren();
         QVERIFY(!notizGezeigt());
         QCOMPARE(boxen(), QStringList());
         QCOMPARE(zeileVon(QStringLiteral("zzoll")), -1);
@@ -795,9 +816,7 @@ private slots:
     // What the editor sets is what the sign-in checks.
     void anmeldenMitGesetztemPasswortDannGesperrt()
     {
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
+        zeige(QStringLiteral("aamsel"));
         tippe(ed("edPasswort1"), QStringLiteral("Neu€1"));
         tippe(ed("edPasswort2"), QStringLiteral("Neu€1"));
         QTest::mouseClick(knopf("JvXPButton_Passwort"), Qt::LeftButton);
@@ -813,11 +832,8 @@ private slots:
         QCOMPARE(User.Mitarbeiter_ID, m_id.value(QStringLiteral("amsel")));
 
         User = m_tester;
-        oeffnenSichtbar();
-        suche(QString());
-        klickeZeile(QStringLiteral("aamsel"));
-        zugang()->setEditText(QStringLiteral("Zugang gesperrt"));
-        QTest::mouseClick(knopf("JvXPButton_Zugang"), Qt::LeftButton);
+        zeige(QStringLiteral("aamsel"));
+        sperren();
         QVERIFY(notizGezeigt());
         QTest::mouseClick(knopf("btnAbbruch"), Qt::LeftButton);
 
