@@ -228,6 +228,10 @@ private slots:
         QVERIFY(ribbon()->hideTabs());
         QCOMPARE(FGruppenrechte->parentWidget(), FMain->findChild<QWidget*>(QStringLiteral("Formularpanel"))->parentWidget());
         QVERIFY(!panel3()->isVisible());
+        // The button column stands at the right edge over the full height.
+        QWidget* knoepfe = c<QWidget>("Panel2");
+        QCOMPARE(knoepfe->geometry().right(), FGruppenrechte->width() - 1);
+        QCOMPARE(knoepfe->height(), FGruppenrechte->height());
         QCOMPARE(gruppenfeld()->Text(), QString());
         QCOMPARE(gruppenfeld()->count(), 4); // the empty first group, Verwaltung, Lager and the tester's
         QCOMPARE(gruppenfeld()->itemText(1), QStringLiteral("Gruppe tester"));
@@ -292,6 +296,22 @@ private slots:
                                        QStringLiteral("Dialog|Information|Information|%1|%2")
                                            .arg(int(Meldungen::Ok))
                                            .arg(kAblehnung)}));
+    }
+
+    // A database error while the window opens is shown; the window stays
+    // shut and the tabs come back.
+    void oeffnenScheitert()
+    {
+        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE BENUTZERGRUPPEN TO BG_WEG"));
+        m().antworte(Meldungen::Ok);
+        FMain->findChild<QAction*>(QStringLiteral("actGruppenrechte_mutieren"))->trigger();
+        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE BG_WEG TO BENUTZERGRUPPEN"));
+        QCOMPARE(m().boxen().size(), 1);
+        QCOMPARE(m().boxen().first().titel, QStringLiteral("Halvaro"));
+        QVERIFY2(m().boxen().first().text.contains(QLatin1String("BENUTZERGRUPPEN")),
+                 qPrintable(m().boxen().first().text));
+        QVERIFY(!FGruppenrechte->isVisible());
+        QVERIFY(!ribbon()->hideTabs());
     }
 
     void flaggen_data()
