@@ -2,6 +2,7 @@
 
 #include "access/Rechte_pruefen.h"
 #include "core/TFMainSchnittstelle.h"
+#include "platform/Fehleranzeige.h"
 
 #include <QWidget>
 
@@ -13,4 +14,12 @@ void Modul_beenden(QWidget* fenster)
         fenster->close();
     if (FMain)
         FMain->Menu_freigeben();
+}
+
+bool Modul_oeffnen(QWidget* fenster, const std::function<void()>& schritte)
+{
+    if (Fehleranzeige::fehlerAbfangen(schritte))
+        return true;
+    Modul_beenden(fenster);
+    return false;
 }

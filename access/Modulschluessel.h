@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -18,3 +19,8 @@ struct Modulschluessel {
 // The module window's end: it closes and the main window's tabs are shown
 // again ("Modus beenden", a refused Start).
 void Modul_beenden(QWidget* fenster);
+
+// The opening steps of an admitted module window. An error among them is
+// shown, and the window closes and gives the tabs back: nobody is left with
+// a half-filled window and no ribbon. True when every step ran.
+bool Modul_oeffnen(QWidget* fenster, const std::function<void()>& schritte);

@@ -11,6 +11,7 @@
 #include "core/TFKurzmeldung.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
+#include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
 #include "platform/SuchKombobox.h"
 
@@ -39,6 +40,7 @@ TFGruppenrechte::TFGruppenrechte(QWidget* parent) : QWidget(parent), ui(std::mak
     ui->btnAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     // The panel's caption lies behind its controls and takes no clicks.
     ui->Panel3Caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Fenstergeruest::rechtsAusrichten(ui->Panel2);
 
     quBenutzergruppen = neueAbfrage(this, QStringLiteral("quBenutzergruppen"));
     quSuchen = neueAbfrage(this, QStringLiteral("quSuchen"));
@@ -64,14 +66,6 @@ TFGruppenrechte::~TFGruppenrechte() = default;
 
 void TFGruppenrechte::FormCreate() { Designgroesse_anwenden(this); }
 
-void TFGruppenrechte::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Panel2 is aligned to the right edge and fills the height.
-    const int breite = ui->Panel2->width();
-    ui->Panel2->setGeometry(width() - breite, 0, breite, height());
-}
-
 QString TFGruppenrechte::IntToBin(quint8 Value)
 {
     QString ziffern;
@@ -92,11 +86,8 @@ void TFGruppenrechte::Start()
         Modul_beenden(this);
         return;
     }
-    try {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, toolkitFarbe(0));
-        setPalette(p);
-        setAutoFillBackground(true);
+    Modul_oeffnen(this, [this] {
+        Fenstergeruest::Hintergrund(this, toolkitFarbe(0));
         // The group field keeps the name of the last opening, as the group key
         // and the panel do: reloading the list must not put another group's
         // name above the key a save would use.
@@ -109,11 +100,7 @@ void TFGruppenrechte::Start()
             showMaximized();
         else
             show();
-    } catch (const std::exception& e) {
-        // The user must not be left with an empty window and no ribbon.
-        Fehleranzeige::zeigen(e);
-        Modul_beenden(this);
-    }
+    });
 }
 
 void TFGruppenrechte::Rechte_pruefen()

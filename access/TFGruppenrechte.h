@@ -59,9 +59,6 @@ public:
     DbAbfrage* quBenutzergruppen;
     DbAbfrage* quSuchen;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void FormCreate();
     void jvDBSearchCB_BenutzergruppenChange();

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPalette>
+#include <QWidget>
 
 namespace {
 
@@ -28,6 +30,30 @@ protected:
     }
 };
 
+// Sits on the panel's parent and moves the panel when the parent is resized.
+class RechtsFilter : public QObject {
+public:
+    explicit RechtsFilter(QWidget* panel) : QObject(panel), m_panel(panel) {}
+
+    void ausrichten()
+    {
+        const QWidget* eltern = m_panel->parentWidget();
+        const int breite = m_panel->width();
+        m_panel->setGeometry(eltern->width() - breite, 0, breite, eltern->height());
+    }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Resize && ziel == m_panel->parentWidget())
+            ausrichten();
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    QWidget* m_panel;
+};
+
 }
 
 namespace Fenstergeruest {
@@ -43,6 +69,24 @@ void Dialograhmen(QDialog* dialog, Escape escape, bool festeGroesse)
         // too; a filter on the dialog sees those that get there.
         dialog->installEventFilter(new EscapeFilter(dialog));
     }
+}
+
+void Hintergrund(QWidget* fenster, const QColor& farbe)
+{
+    QPalette p = fenster->palette();
+    p.setColor(QPalette::Window, farbe);
+    fenster->setPalette(p);
+    fenster->setAutoFillBackground(true);
+}
+
+void rechtsAusrichten(QWidget* panel)
+{
+    QWidget* eltern = panel->parentWidget();
+    if (!eltern)
+        return;
+    auto* filter = new RechtsFilter(panel);
+    eltern->installEventFilter(filter);
+    filter->ausrichten();
 }
 
 }

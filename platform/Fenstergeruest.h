@@ -5,7 +5,9 @@
 // DbAbfrage.h.)
 #include <QObject>
 
+class QColor;
 class QDialog;
+class QWidget;
 
 namespace Fenstergeruest {
 
@@ -17,6 +19,13 @@ enum class Escape { schliesstNichts, schliesst };
 // help or size buttons. With festeGroesse the dialog keeps the size of its
 // layout (call it after the layout and the design size are applied).
 void Dialograhmen(QDialog* dialog, Escape escape = Escape::schliesstNichts, bool festeGroesse = true);
+
+// The window's own colour, where its children leave it free.
+void Hintergrund(QWidget* fenster, const QColor& farbe);
+
+// Keeps the panel at the right edge of its parent, over the parent's full
+// height, whenever the parent changes its size (a panel aligned right).
+void rechtsAusrichten(QWidget* panel);
 
 }
 

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 #include "access/Rechte_pruefen.h"
 #include "access/TFGruppenrechte.h"
 #include "app/TFMain.h"
@@ -165,6 +167,20 @@ class TstTFGruppenrechte : public QObject {
         QVERIFY(FGruppenrechte->isVisible());
     }
 
+    // Runs the step while the table is missing: the driver's error, naming
+    // the table, is the one box shown.
+    void ohneTabelle(const QString& tabelle, const std::function<void()>& schritt)
+    {
+        const QString weg = tabelle + QStringLiteral("_WEG");
+        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE %1 TO %2").arg(tabelle, weg));
+        m().antworte(Meldungen::Ok);
+        schritt();
+        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE %1 TO %2").arg(weg, tabelle));
+        QCOMPARE(m().boxen().size(), 1);
+        QCOMPARE(m().boxen().first().titel, QStringLiteral("Halvaro"));
+        QVERIFY2(m().boxen().first().text.contains(tabelle), qPrintable(m().boxen().first().text));
+    }
+
     QStringList boxen() const
     {
         QStringList b;
@@ -228,6 +244,10 @@ private slots:
         QVERIFY(ribbon()->hideTabs());
         QCOMPARE(FGruppenrechte->parentWidget(), FMain->findChild<QWidget*>(QStringLiteral("Formularpanel"))->parentWidget());
         QVERIFY(!panel3()->isVisible());
+        // The button column stands at the right edge over the full height.
+        QWidget* knoepfe = c<QWidget>("Panel2");
+        QCOMPARE(knoepfe->geometry().right(), FGruppenrechte->width() - 1);
+        QCOMPARE(knoepfe->height(), FGruppenrechte->height());
         QCOMPARE(gruppenfeld()->Text(), QString());
         QCOMPARE(gruppenfeld()->count(), 4); // the empty first group, Verwaltung, Lager and the tester's
         QCOMPARE(gruppenfeld()->itemText(1), QStringLiteral("Gruppe tester"));
@@ -292,6 +312,17 @@ private slots:
                                        QStringLiteral("Dialog|Information|Information|%1|%2")
                                            .arg(int(Meldungen::Ok))
                                            .arg(kAblehnung)}));
+    }
+
+    // A database error while the window opens is shown; the window stays
+    // shut and the tabs come back.
+    void oeffnenScheitert()
+    {
+        ohneTabelle(QStringLiteral("BENUTZERGRUPPEN"), [] {
+            FMain->findChild<QAction*>(QStringLiteral("actGruppenrechte_mutieren"))->trigger();
+        });
+        QVERIFY(!FGruppenrechte->isVisible());
+        QVERIFY(!ribbon()->hideTabs());
     }
 
     void flaggen_data()
@@ -445,14 +476,8 @@ private slots:
         laden(QStringLiteral("200"), QStringLiteral("002"));
         QVERIFY(speichernKnopf()->isEnabled());
 
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE ZUGRIFFSRECHTE_BEZEICHNUNG TO ZRB_WEG"));
-        m().antworte(Meldungen::Ok);
-        laden(QStringLiteral("100"), QStringLiteral("003"));
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE ZRB_WEG TO ZUGRIFFSRECHTE_BEZEICHNUNG"));
-        QCOMPARE(m().boxen().size(), 1);
-        QCOMPARE(m().boxen().first().titel, QStringLiteral("Halvaro"));
-        QVERIFY2(m().boxen().first().text.contains(QLatin1String("ZUGRIFFSRECHTE_BEZEICHNUNG")),
-                 qPrintable(m().boxen().first().text));
+        ohneTabelle(QStringLiteral("ZUGRIFFSRECHTE_BEZEICHNUNG"),
+                    [] { laden(QStringLiteral("100"), QStringLiteral("003")); });
         QCOMPARE(angekreuzt(), QStringList{"cb18"});
         QCOMPARE(lbl("lblSubModulNr")->text(), QStringLiteral("002"));
         QVERIFY(!speichernKnopf()->isEnabled());
@@ -470,14 +495,7 @@ private slots:
         gruppeNennen(QStringLiteral("Lager"));
         laden(QStringLiteral("200"), QStringLiteral("002"));
         ankreuzen({"cb11"});
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE ZUGRIFFSRECHTE TO ZR_WEG"));
-        m().antworte(Meldungen::Ok);
-        speichern();
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE ZR_WEG TO ZUGRIFFSRECHTE"));
-        QCOMPARE(m().boxen().size(), 1);
-        QCOMPARE(m().boxen().first().titel, QStringLiteral("Halvaro"));
-        QVERIFY2(m().boxen().first().text.contains(QLatin1String("ZUGRIFFSRECHTE")),
-                 qPrintable(m().boxen().first().text));
+        ohneTabelle(QStringLiteral("ZUGRIFFSRECHTE"), [] { speichern(); });
         QVERIFY(!FKurzmeldung->isVisible());
         QCOMPARE(recht(QStringLiteral("`USER`"), m_lager, "200", "002"), QStringLiteral("64"));
     }
