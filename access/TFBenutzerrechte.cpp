@@ -142,6 +142,8 @@ TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::m
     ui->edSuche->installEventFilter(this);
 
     FormCreate();
+    // Panel2 keeps to the right edge and fills the height.
+    Fenstergeruest::rechtsAusrichten(ui->Panel2);
     // Made once at start and shown only by Start.
     hide();
 }
@@ -149,14 +151,6 @@ TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::m
 TFBenutzerrechte::~TFBenutzerrechte() = default;
 
 void TFBenutzerrechte::FormCreate() { Designgroesse_anwenden(this); }
-
-void TFBenutzerrechte::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Panel2 is aligned to the right edge and fills the height.
-    const int breite = ui->Panel2->width();
-    ui->Panel2->setGeometry(width() - breite, 0, breite, height());
-}
 
 void TFBenutzerrechte::changeEvent(QEvent* event)
 {
@@ -194,12 +188,10 @@ void TFBenutzerrechte::Start()
         Modul_beenden(this);
         return;
     }
-    try {
+    // The user must not be left with a half-filled window and no ribbon.
+    Modul_oeffnen(this, [this] {
         // The strips that the two panels leave free show black.
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::black);
-        setPalette(p);
-        setAutoFillBackground(true);
+        Fenstergeruest::Hintergrund(this, Qt::black);
 
         // The drop-down fills itself anew from the reopened groups; the
         // employee shown from the last opening keeps the group shown with him.
@@ -222,11 +214,7 @@ void TFBenutzerrechte::Start()
         show();
         ui->edSuche->clear();
         ui->edSuche->setFocus();
-    } catch (const std::exception& e) {
-        // The user must not be left with a half-filled window and no ribbon.
-        Fehleranzeige::zeigen(e);
-        Modul_beenden(this);
-    }
+    });
 }
 
 void TFBenutzerrechte::btnAbbruchClick() { Modul_beenden(this); }

@@ -48,7 +48,6 @@ public:
     QString sAusgewBenutzer;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
