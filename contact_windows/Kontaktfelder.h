@@ -59,6 +59,9 @@ public:
         // Vorgaben_laden, so a loaded key the list does not show is kept.
         // False: every time the list is left.
         bool NachschlagenNurNachEingabe = true;
+        // True: a typed postcode is compared with the stored ones as a
+        // number ("1067" finds "01067"). False: as the text it is.
+        bool PLZAlsZahl = true;
     };
 
     Kontaktfelder(QWidget* fenster, const Teile& teile);
@@ -87,6 +90,12 @@ public:
     // selection) when no entry has it.
     static bool Eintrag_waehlen(DbAbfrage* abfrage, const QString& Schluesselfeld, const QString& Schluessel,
                                 SuchKombobox* liste);
+
+    // After the contact record's search: the search drops the database's
+    // refusal and leaves a closed result, which is a failure, raised with
+    // the driver's text (or, lacking one, "Die <Suche> ist fehlgeschlagen:
+    // ..."), not "nobody found".
+    static void Suchergebnis_pruefen(const QString& Suche);
 
     // The handlers, connected by the component itself.
     void edPLZEnter();

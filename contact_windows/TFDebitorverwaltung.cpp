@@ -23,19 +23,6 @@ namespace {
 const Modulschluessel kModul{QStringLiteral("200"), QStringLiteral("011"), 1};
 constexpr int Mindestrecht_Speichern = 64;
 
-// The contact search drops the database's refusal and leaves a closed
-// result; that is a failure, shown with the driver's text, not "no debtor".
-void suchergebnisPruefen()
-{
-    const DbAbfrage* q = fdmKontakt ? fdmKontakt->quKontakt : nullptr;
-    if (q && q->isOpen())
-        return;
-    const QString text = q ? q->letzterFehler() : QString();
-    throw DatenbankFehler(!text.isEmpty() ? text
-                                          : QStringLiteral("Die Debitorensuche ist fehlgeschlagen: die Datenbank "
-                                                           "hat die Suche nicht ausgeführt."));
-}
-
 bool istGanzzahl(const QString& text)
 {
     static const QRegularExpression muster(QStringLiteral("^[0-9]+$"));
@@ -82,6 +69,8 @@ TFDebitorverwaltung::TFDebitorverwaltung(QWidget* parent)
     // always looks its text up.
     felder.FokusNachPLZKnopf = nullptr;
     felder.NachschlagenNurNachEingabe = false;
+    // A typed postcode is looked up as the text it is.
+    felder.PLZAlsZahl = false;
     m_kontaktfelder = new Kontaktfelder(this, felder);
 
     connect(ui->btnSpeichern, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { btnSpeichernClick(); }));
@@ -184,7 +173,7 @@ bool TFDebitorverwaltung::Debitor_anzeigen(const QString& Debitor_ID)
 {
     TKontakt& k = *Kontakt;
     k.Suchen(Debitor_ID, QStringLiteral("DEBITOR_ID"), false);
-    suchergebnisPruefen();
+    Kontaktfelder::Suchergebnis_pruefen(QStringLiteral("Debitorensuche"));
     const bool eindeutig = fdmKontakt->quKontakt->recordCount() == 1;
     k.LadeDaten();
     const bool gefunden = eindeutig && istGanzzahl(Debitor_ID) && !k.Debitor_ID.isEmpty();
@@ -284,8 +273,11 @@ void TFDebitorverwaltung::btnSpeichernClick()
         return;
     }
 
+    // In the order of the form; the keys are those the contact fields keep.
     TKontakt& k = *Kontakt;
     k.Kunden_Nr = ui->edKundenNr->text();
+    k.Anrede_ID = m_kontaktfelder->sAnrede_ID;
+    k.Titel_ID = m_kontaktfelder->sTitel_ID;
     k.Nachname = ui->edNachname->text();
     k.Vorname = ui->edVorname->text();
     k.Firma = ui->edFirma->text();
@@ -294,6 +286,10 @@ void TFDebitorverwaltung::btnSpeichernClick()
     k.Postfach = ui->edPostfach->text();
     k.Strasse1 = ui->edStrasse1->text();
     k.Strasse2 = ui->edStrasse2->text();
+    k.Land = ui->edLand->text();
+    k.PLZ = ui->edPLZ->text();
+    k.PLZ_ID = m_kontaktfelder->sPLZ_ID;
+    k.Ort = ui->edOrt->text();
     k.Tel_P = ui->edTelP->text();
     k.Tel_G1 = ui->edTelG1->text();
     k.Tel_G2 = ui->edTelG2->text();
@@ -328,8 +324,8 @@ void TFDebitorverwaltung::btnSpeichernClick()
     k.Iban2 = ui->edIBAN2->text();
     k.Konto2 = ui->edKonto2->text();
     k.Kontoinhaber2 = ui->edKontoinhaber2->text();
-    // Salutation, title, postcode with place and country, and the remarks.
-    m_kontaktfelder->uebernehmen(k);
+    // The memo shows the record's remarks; unedited they go back as loaded.
+    k.Anmerkungen = m_kontaktfelder->Anmerkungen();
 
     // The record shows its own notice, or its own failure message.
     k.SpeichereDaten();

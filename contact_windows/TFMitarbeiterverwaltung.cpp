@@ -38,20 +38,6 @@ const QString kBildNichtGespeichert =
     QStringLiteral("Das ausgewählte Bild konnte nicht geladen werden. Es werden nur die Formate *.jpg und *.bmp "
                    "unterstützt!");
 
-// The contact search drops the database's refusal and leaves a closed
-// result; that is a failure, shown with the driver's text, not "nobody
-// found".
-void suchergebnisPruefen()
-{
-    const DbAbfrage* q = fdmKontakt ? fdmKontakt->quKontakt : nullptr;
-    if (q && q->isOpen())
-        return;
-    const QString text = q ? q->letzterFehler() : QString();
-    throw DatenbankFehler(!text.isEmpty() ? text
-                                          : QStringLiteral("Die Mitarbeitersuche ist fehlgeschlagen: die Datenbank "
-                                                           "hat die Suche nicht ausgeführt."));
-}
-
 }
 
 TFMitarbeiterverwaltung::TFMitarbeiterverwaltung(QWidget* parent)
@@ -212,7 +198,7 @@ void TFMitarbeiterverwaltung::Mitarbeiter_anzeigen(const QString& Mitarbeiter_ID
 {
     TKontakt& k = *Kontakt;
     k.Suchen(Mitarbeiter_ID, QStringLiteral("MITARBEITER_ID"), false);
-    suchergebnisPruefen();
+    Kontaktfelder::Suchergebnis_pruefen(QStringLiteral("Mitarbeitersuche"));
     k.LadeDaten();
 
     m_kontaktfelder->anzeigen(k);

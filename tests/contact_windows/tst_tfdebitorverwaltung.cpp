@@ -19,6 +19,7 @@
 #include "platform/Ribbon.h"
 #include "platform/SuchKombobox.h"
 #include "tests/support/KontaktTestdaten.h"
+#include "tests/support/Kontaktfensterhilfe.h"
 #include "tests/support/Modalhelfer.h"
 #include "tests/support/Programmfixture.h"
 #include "tests/support/TestDatenbank.h"
@@ -26,6 +27,8 @@
 using KontaktTestdaten::einfuegen;
 using KontaktTestdaten::mit;
 using KontaktTestdaten::Werte;
+using Kontaktfensterhilfe::imPickerWaehlen;
+using Kontaktfensterhilfe::notizGezeigt;
 
 namespace {
 
@@ -126,32 +129,12 @@ QString debitor(const Werte& kontakt = {}, const Werte& debitorzeile = {})
 QString kontaktVon(const QString& id) { return deb(QStringLiteral("KONTAKTDATEN_ID"), id); }
 
 // The window's controls, found by their names.
-struct Fenster {
-    TFDebitorverwaltung* w = FDebitorverwaltung;
+struct Fenster : Kontaktfensterhilfe::Steuerelemente<TFDebitorverwaltung> {
+    Fenster() : Steuerelemente(FDebitorverwaltung) {}
 
-    template <typename T = QLineEdit>
-    T* c(const char* name) const
-    {
-        T* gefunden = w->findChild<T*>(QLatin1String(name));
-        if (!gefunden)
-            qFatal("Steuerelement %s fehlt", name);
-        return gefunden;
-    }
-    QLineEdit* ed(const char* name) const { return c<QLineEdit>(name); }
     QCheckBox* cb(const char* name) const { return c<QCheckBox>(name); }
-    SuchKombobox* liste(const char* name) const { return c<SuchKombobox>(name); }
     QPushButton* btnSpeichern() const { return c<QPushButton>("btnSpeichern"); }
 
-    void tippe(const char* name, const QString& text) const
-    {
-        QLineEdit* e = ed(name);
-        e->setFocus();
-        e->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(e, Qt::Key_Delete);
-        else
-            QTest::keyClicks(e, text);
-    }
     void tippeInListe(const char* name, const QString& text) const
     {
         SuchKombobox* l = liste(name);
@@ -167,31 +150,12 @@ struct Fenster {
     void speichern() const { QTest::mouseClick(btnSpeichern(), Qt::LeftButton); }
 };
 
-// Picks a row of the postcode picker's list, as a click does, and closes
-// the picker with "F2 Weiter"; a negative row cancels it.
-void imPickerWaehlen(QWidget* picker, int zeile)
-{
-    if (zeile < 0) {
-        QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnAbbruch")), Qt::LeftButton);
-        return;
-    }
-    auto* gitter = picker->findChild<DatenGitter*>(QStringLiteral("DBGrid1"));
-    const QRect r = gitter->visualRect(gitter->model()->index(zeile, 0));
-    QTest::mouseClick(gitter->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnWeiter")), Qt::LeftButton);
-}
-
 // The offscreen platform has no window manager that activates the window
 // again once the picker has closed; the focus the window set shows then.
 void wiederAktivieren()
 {
     FDebitorverwaltung->activateWindow();
     QTRY_VERIFY(QApplication::activeWindow() == FDebitorverwaltung);
-}
-
-bool notizGezeigt(const QString& titel)
-{
-    return FKurzmeldung->isVisible() && FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text() == titel;
 }
 
 Ribbon* ribbon() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1")); }
@@ -230,7 +194,8 @@ private slots:
         TestDatenbank::ausfuehren(
             "INSERT INTO PLZ (PLZ_ID, PLZ, ORT, BUNDESLAND, LAENDER_ID) VALUES "
             "(1, \"80331\", \"München\", \"Bayern\", 1), (2, \"5400\", \"Baden\", \"Aargau\", 2), "
-            "(3, \"5400\", \"Ennetbaden\", \"Aargau\", 2), (5, \"20095\", \"Hamburg\", \"Hamburg\", 1)");
+            "(3, \"5400\", \"Ennetbaden\", \"Aargau\", 2), (4, \"01067\", \"Dresden\", \"Sachsen\", 1), "
+            "(5, \"20095\", \"Hamburg\", \"Hamburg\", 1)");
         TestDatenbank::ausfuehren("INSERT INTO VORGABEN_ANREDE (ANREDE_ID, ANREDE, INAKTIV, POSITION) VALUES "
                                   "(2, \"Herr\", \"N\", 2), (3, \"Frau\", \"N\", 3), (4, \"Firma\", \"J\", 4)");
         TestDatenbank::ausfuehren("INSERT INTO VORGABEN_TITEL (TITEL_ID, TITEL, INAKTIV, POSITION) VALUES "
@@ -567,6 +532,10 @@ private slots:
         QTest::newRow("kein Ort, abgebrochen") << "99999" << -1 << "99999" << "" << "" << "";
         QTest::newRow("kein Ort, anderer gewählt") << "2009" << 0 << "20095" << "Hamburg" << "Deutschland" << "5";
         QTest::newRow("geleert") << "" << -2 << "" << "" << "" << "";
+        // The typed postcode is compared as text: without its leading zero
+        // it names no place.
+        QTest::newRow("führende Null") << "01067" << -2 << "01067" << "Dresden" << "Deutschland" << "4";
+        QTest::newRow("ohne führende Null, abgebrochen") << "1067" << -1 << "1067" << "" << "" << "";
     }
 
     void postleitzahl()
