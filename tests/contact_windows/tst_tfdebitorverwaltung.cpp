@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -266,6 +267,30 @@ private slots:
         QCOMPARE(f.c<QPlainTextEdit>("Memo1")->size(), QSize(810, 291));
         QCOMPARE(f.c<QToolButton>("JvXPButton12")->text(), QStringLiteral("actInArbeit"));
         QVERIFY(!f.c<QLabel>("lblDSGeloescht")->isVisible());
+    }
+
+    // No control of a section covers another, and a ticked box shows its
+    // tick: the captions are white on the dark panels, the tick is not.
+    void aufbauLesbar()
+    {
+        starten(QString(), debitor());
+        Fenster f;
+        for (const char* sektion : {"pnlAnschrift", "pnlKommunikation", "pnlKonditionen", "pnlMarketing",
+                                    "pnlBankdaten", "pnlAnmerkungen"}) {
+            const QList<QWidget*> teile =
+                f.c<QFrame>(sektion)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            for (int i = 0; i < teile.size(); ++i)
+                for (int j = i + 1; j < teile.size(); ++j)
+                    QVERIFY2(!teile[i]->geometry().intersects(teile[j]->geometry()),
+                             qPrintable(teile[i]->objectName() + QLatin1Char(' ') + teile[j]->objectName()));
+        }
+        const QList<QCheckBox*> haken = f.w->findChildren<QCheckBox*>();
+        QCOMPARE(haken.size(), 10);
+        for (const QCheckBox* h : haken) {
+            QVERIFY2(h->palette().color(QPalette::WindowText) == QColor(Qt::white), qPrintable(h->objectName()));
+            QVERIFY2(h->palette().color(QPalette::Text) != h->palette().color(QPalette::Base),
+                     qPrintable(h->objectName()));
+        }
     }
 
     // 0 refuses; 1 to 63 open without saving; 64 and more save.
