@@ -134,13 +134,13 @@ void Kontaktfelder::anzeigen(const TKontakt& k)
     Anmerkungen_anzeigen(k.Anmerkungen);
 }
 
-void Kontaktfelder::Anrede_und_Titel_waehlen()
+void Kontaktfelder::Anrede_und_Titel_waehlen(bool Melden)
 {
-    if (!Eintrag_waehlen(m_t.quAnrede, QStringLiteral("ANREDE_ID"), sAnrede_ID, m_t.jvDBSearchCB_Anrede))
+    if (!Eintrag_waehlen(m_t.quAnrede, QStringLiteral("ANREDE_ID"), sAnrede_ID, m_t.jvDBSearchCB_Anrede) && Melden)
         Meldungen::MessageDlg(QStringLiteral("Die zugehörige Anrede wurde gelöscht!\r\n"
                                              "Die Anrede muss daher neu zugeordnet werden!"),
                               Meldungen::Typ::Information, Meldungen::Ok);
-    if (!Eintrag_waehlen(m_t.quTitel, QStringLiteral("TITEL_ID"), sTitel_ID, m_t.jvDBSearchCB_Titel))
+    if (!Eintrag_waehlen(m_t.quTitel, QStringLiteral("TITEL_ID"), sTitel_ID, m_t.jvDBSearchCB_Titel) && Melden)
         Meldungen::MessageDlg(m_t.TitelGeloescht, Meldungen::Typ::Information, Meldungen::Ok);
 }
 

@@ -73,8 +73,8 @@ public:
     // record.
     void anzeigen(const TKontakt& k);
     // Selects the salutation and title entries of the keys; a key the list
-    // lacks is reported and selects nothing (the key is kept).
-    void Anrede_und_Titel_waehlen();
+    // lacks selects nothing (the key is kept) and, with Melden, is reported.
+    void Anrede_und_Titel_waehlen(bool Melden = true);
     // Clears postcode, place, country, the remarks and the postcode key (a
     // new contact must not inherit the place shown before).
     void leeren();

@@ -121,8 +121,10 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
             // from what the debtor shown before left in the controls.
             Felder_fuellen();
             m_kontaktfelder->leeren();
-            // The keys are those of the lists' first entries.
-            m_kontaktfelder->Anrede_und_Titel_waehlen();
+            // The keys are those of the lists' first entries; a new debtor
+            // has no deleted salutation or title to report, even when a
+            // list is empty.
+            m_kontaktfelder->Anrede_und_Titel_waehlen(false);
             Felder_leeren();
             Kontakt->NeuerDatensatz = true;
         } else if (!Debitor_anzeigen(Debitor_ID)) {

@@ -501,6 +501,19 @@ private slots:
         QCOMPARE(f.ed("edDebitor_ID")->text(), QString());
     }
 
+    // A new debtor has no deleted salutation or title to report, even when
+    // every entry of a list is inactive.
+    void neuOhneAktiveEintraege()
+    {
+        TestDatenbank::ausfuehren("UPDATE VORGABEN_TITEL SET INAKTIV = \"J\"");
+        starten(QStringLiteral("Neu"), QString());
+        TestDatenbank::ausfuehren("UPDATE VORGABEN_TITEL SET INAKTIV = \"N\" WHERE TITEL_ID <> 3");
+        QVERIFY(m().boxen().isEmpty());
+        Fenster f;
+        QCOMPARE(f.liste("jvDBSearchCB_Anrede")->ItemIndex(), 0);
+        QCOMPARE(f.liste("jvDBSearchCB_Titel")->ItemIndex(), -1);
+    }
+
     // Firma, Strasse, PLZ and "Tel. G " are required, and the place must be
     // resolved; "Tel. P." is not required.
     void pflichtfelder_data()
