@@ -9,6 +9,7 @@
 #include "core/Farben.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
+#include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
 
 #include <QCalendarWidget>
@@ -80,6 +81,8 @@ TFDebitorverwaltung::TFDebitorverwaltung(QWidget* parent)
                            ui->JvXPButton11})
         connect(k, &QToolButton::clicked, ui->actInArbeit, &QAction::trigger);
 
+    // Panel2 is aligned to the right edge and fills the height.
+    Fenstergeruest::amRechtenRand(ui->Panel2);
     FormCreate();
     // Made once at start and shown only by Start.
     hide();
@@ -88,14 +91,6 @@ TFDebitorverwaltung::TFDebitorverwaltung(QWidget* parent)
 TFDebitorverwaltung::~TFDebitorverwaltung() = default;
 
 void TFDebitorverwaltung::FormCreate() { Designgroesse_anwenden(this); }
-
-void TFDebitorverwaltung::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Panel2 is aligned to the right edge and fills the height.
-    const int breite = ui->Panel2->width();
-    ui->Panel2->setGeometry(width() - breite, 0, breite, height());
-}
 
 // ---------------------------------------------------------------------------
 // Start and close

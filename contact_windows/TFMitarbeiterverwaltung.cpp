@@ -13,6 +13,7 @@
 #include "platform/Dateiauswahl.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
+#include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
 #include "platform/SuchKombobox.h"
 #include "platform/Textwerkzeuge.h"
@@ -86,6 +87,8 @@ TFMitarbeiterverwaltung::TFMitarbeiterverwaltung(QWidget* parent)
     connect(ui->cbAbteilung, &QComboBox::activated, this, [this] { m_abteilungBehalten = false; });
     connect(ui->cbAbteilung->lineEdit(), &QLineEdit::textEdited, this, [this] { m_abteilungBehalten = false; });
 
+    // Panel2 is aligned to the right edge and fills the height.
+    Fenstergeruest::amRechtenRand(ui->Panel2);
     FormCreate();
     // Made once at start and shown only by Start, also as a child of the
     // main window before it is docked.
@@ -95,14 +98,6 @@ TFMitarbeiterverwaltung::TFMitarbeiterverwaltung(QWidget* parent)
 TFMitarbeiterverwaltung::~TFMitarbeiterverwaltung() = default;
 
 void TFMitarbeiterverwaltung::FormCreate() { Designgroesse_anwenden(this); }
-
-void TFMitarbeiterverwaltung::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Panel2 is aligned to the right edge and fills the height.
-    const int breite = ui->Panel2->width();
-    ui->Panel2->setGeometry(width() - breite, 0, breite, height());
-}
 
 void TFMitarbeiterverwaltung::changeEvent(QEvent* event)
 {

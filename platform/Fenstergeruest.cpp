@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -28,6 +30,32 @@ protected:
     }
 };
 
+// Puts the panel at the right edge of the widget it watches, its parent.
+class RechterRand : public QObject {
+public:
+    explicit RechterRand(QWidget* panel) : QObject(panel), m_panel(panel) { anpassen(); }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Resize)
+            anpassen();
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    void anpassen()
+    {
+        const QWidget* eltern = m_panel ? m_panel->parentWidget() : nullptr;
+        if (!eltern)
+            return;
+        const int breite = m_panel->width();
+        m_panel->setGeometry(eltern->width() - breite, 0, breite, eltern->height());
+    }
+
+    QPointer<QWidget> m_panel;
+};
+
 }
 
 namespace Fenstergeruest {
@@ -43,6 +71,12 @@ void Dialograhmen(QDialog* dialog, Escape escape, bool festeGroesse)
         // too; a filter on the dialog sees those that get there.
         dialog->installEventFilter(new EscapeFilter(dialog));
     }
+}
+
+void amRechtenRand(QWidget* panel)
+{
+    if (panel && panel->parentWidget())
+        panel->parentWidget()->installEventFilter(new RechterRand(panel));
 }
 
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QDialog;
+class QWidget;
 
 namespace Fenstergeruest {
 
@@ -17,6 +18,10 @@ enum class Escape { schliesstNichts, schliesst };
 // help or size buttons. With festeGroesse the dialog keeps the size of its
 // layout (call it after the layout and the design size are applied).
 void Dialograhmen(QDialog* dialog, Escape escape = Escape::schliesstNichts, bool festeGroesse = true);
+
+// Keeps a panel at the right edge of its parent over the parent's full
+// height, at the panel's own width, whenever the parent is resized.
+void amRechtenRand(QWidget* panel);
 
 }
 

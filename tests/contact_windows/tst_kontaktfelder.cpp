@@ -22,11 +22,11 @@
 
 namespace {
 
+using Kontaktfensterhilfe::kBegriffUnbekannt;
+using Kontaktfensterhilfe::kKeinNeuerOrt;
+using Kontaktfensterhilfe::kKeinOrt;
 using Kontaktfensterhilfe::imPickerWaehlen;
 
-const QString kKeinOrt = QStringLiteral("Es wurde kein Ort ausgewählt!");
-const QString kKeinNeuerOrt = QStringLiteral("Es wurde kein neuer Ort ausgewählt!");
-const QString kUnbekannt = QStringLiteral("Der eingegebene Begriff existiert nicht.");
 const QString kTitelGeloescht =
     QStringLiteral("Der zugehörige Titel wurde gelöscht!\r\nDer Titel des Testkontakts muss daher neu zugeordnet werden!");
 
@@ -339,8 +339,8 @@ private slots:
         QTest::addColumn<QString>("anredeId");
         QTest::addColumn<QString>("titelId");
         QTest::newRow("bekannt") << "Herr" << "Dr." << QStringList() << "2" << "2";
-        QTest::newRow("Anrede unbekannt") << "Fraeulein" << "Dr." << QStringList{kUnbekannt} << "" << "2";
-        QTest::newRow("inaktiv") << "Firma" << "Prof." << QStringList{kUnbekannt} << "" << "";
+        QTest::newRow("Anrede unbekannt") << "Fraeulein" << "Dr." << QStringList{kBegriffUnbekannt} << "" << "2";
+        QTest::newRow("inaktiv") << "Firma" << "Prof." << QStringList{kBegriffUnbekannt} << "" << "";
     }
 
     void anredeUndTitel()

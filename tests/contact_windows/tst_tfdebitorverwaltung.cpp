@@ -28,15 +28,15 @@
 using KontaktTestdaten::einfuegen;
 using KontaktTestdaten::mit;
 using KontaktTestdaten::Werte;
+using Kontaktfensterhilfe::kBegriffUnbekannt;
+using Kontaktfensterhilfe::kKeinNeuerOrt;
+using Kontaktfensterhilfe::kKeinOrt;
+using Kontaktfensterhilfe::kMussfelder;
 using Kontaktfensterhilfe::imPickerWaehlen;
 using Kontaktfensterhilfe::notizGezeigt;
 
 namespace {
 
-const QString kMussfelder = QStringLiteral("Bitte füllen Sie die blauen \"Muss\"-Felder aus!");
-const QString kKeinOrt = QStringLiteral("Es wurde kein Ort ausgewählt!");
-const QString kKeinNeuerOrt = QStringLiteral("Es wurde kein neuer Ort ausgewählt!");
-const QString kBegriff = QStringLiteral("Der eingegebene Begriff existiert nicht.");
 const QString kAnredeGeloescht =
     QStringLiteral("Die zugehörige Anrede wurde gelöscht!\r\nDie Anrede muss daher neu zugeordnet werden!");
 const QString kTitelGeloescht = QStringLiteral(
@@ -146,8 +146,6 @@ struct Fenster : Kontaktfensterhilfe::Steuerelemente<TFDebitorverwaltung> {
         else
             QTest::keyClicks(l->lineEdit(), text);
     }
-    // Leaves the current field for another control of the window.
-    void weiter() const { ed("edStrasse2")->setFocus(); }
     void speichern() const { QTest::mouseClick(btnSpeichern(), Qt::LeftButton); }
 };
 
@@ -269,8 +267,9 @@ private slots:
         QVERIFY(!f.c<QLabel>("lblDSGeloescht")->isVisible());
     }
 
-    // No control of a section covers another, and a ticked box shows its
-    // tick: the captions are white on the dark panels, the tick is not.
+    // No control of a section covers another, the buttons keep to the right
+    // edge, and a ticked box shows its tick: the captions are white on the
+    // dark panels, the tick is not.
     void aufbauLesbar()
     {
         starten(QString(), debitor());
@@ -284,6 +283,12 @@ private slots:
                     QVERIFY2(!teile[i]->geometry().intersects(teile[j]->geometry()),
                              qPrintable(teile[i]->objectName() + QLatin1Char(' ') + teile[j]->objectName()));
         }
+        // The button panel keeps to the right edge over the full height.
+        const QWidget* panel = f.c<QFrame>("Panel2");
+        QCOMPARE(panel->geometry(), QRect(f.w->width() - panel->width(), 0, panel->width(), f.w->height()));
+        f.w->resize(f.w->width() - 100, f.w->height() - 50);
+        QTRY_COMPARE(panel->geometry(), QRect(f.w->width() - panel->width(), 0, panel->width(), f.w->height()));
+
         const QList<QCheckBox*> haken = f.w->findChildren<QCheckBox*>();
         QCOMPARE(haken.size(), 10);
         for (const QCheckBox* h : haken) {
@@ -587,22 +592,12 @@ private slots:
         const QString id = debitor();
         starten(QString(), id);
         Fenster f;
-        QString suchtext;
-        bool gezeigt = false;
-        if (gewaehlteZeile > -2) {
-            beimNaechstenModalenFenster([&](QWidget* w) {
-                gezeigt = true;
-                suchtext = w->findChild<QLineEdit*>(QStringLiteral("edSuche"))->text();
-                imPickerWaehlen(w, gewaehlteZeile);
-            });
-        }
         if (gewaehlteZeile == -1)
             m().antworte(Meldungen::Ok);
-        f.tippe("edPLZ", plz);
-        f.weiter();
-        QCOMPARE(gezeigt, gewaehlteZeile > -2);
-        if (gezeigt)
-            QCOMPARE(suchtext, plz);
+        const Kontaktfensterhilfe::Pickerbesuch picker = f.postleitzahlTippen(plz, gewaehlteZeile);
+        QCOMPARE(picker.gezeigt, gewaehlteZeile > -2);
+        if (picker.gezeigt)
+            QCOMPARE(picker.suchtext, plz);
         if (gewaehlteZeile == -1) {
             QCOMPARE(m().texte(), QStringList{kKeinOrt});
             QCOMPARE(m().boxen().at(0).form, Meldungen::Form::Einfach);
@@ -714,8 +709,8 @@ private slots:
         QTest::addColumn<QString>("anredeId");
         QTest::addColumn<QString>("titelId");
         QTest::newRow("bekannt") << "Herr" << "" << QStringList() << "2" << "1";
-        QTest::newRow("unbekannte Anrede") << "Graf" << "" << QStringList{kBegriff} << "1" << "1";
-        QTest::newRow("inaktive Anrede") << "Firma" << "" << QStringList{kBegriff} << "1" << "1";
+        QTest::newRow("unbekannte Anrede") << "Graf" << "" << QStringList{kBegriffUnbekannt} << "1" << "1";
+        QTest::newRow("inaktive Anrede") << "Firma" << "" << QStringList{kBegriffUnbekannt} << "1" << "1";
         QTest::newRow("Titel") << "Frau" << "Dr." << QStringList() << "3" << "2";
         QTest::newRow("unbekannter Titel") << "Frau" << "Magister" << QStringList() << "3" << "1";
         QTest::newRow("inaktiver Titel") << "Frau" << "Prof." << QStringList() << "3" << "1";

@@ -32,14 +32,14 @@
 using KontaktTestdaten::einfuegen;
 using KontaktTestdaten::mit;
 using KontaktTestdaten::Werte;
+using Kontaktfensterhilfe::kKeinOrt;
+using Kontaktfensterhilfe::kMussfelder;
 using Kontaktfensterhilfe::imPickerWaehlen;
 using Kontaktfensterhilfe::notizGezeigt;
 
 namespace {
 
-const QString kMussfelder = QStringLiteral("Bitte füllen Sie die blauen \"Muss\"-Felder aus!");
 const QString kFrage = QStringLiteral("Wollen Sie die Angaben speichern? ");
-const QString kKeinOrt = QStringLiteral("Es wurde kein Ort ausgewählt!");
 const QString kBildfehler = QStringLiteral("Fehler beim laden Bildes!");
 const QString kNichtGespeichert = QStringLiteral(
     "Das ausgewählte Bild konnte nicht geladen werden. Es werden nur die Formate *.jpg und *.bmp unterstützt!");
@@ -113,8 +113,6 @@ struct Fenster : Kontaktfensterhilfe::Steuerelemente<TFMitarbeiterverwaltung> {
 
     QImage gezeigt() const { return bild()->pixmap().toImage(); }
 
-    // Leaves the current field for another control of the window.
-    void weiter() const { ed("edStrasse2")->setFocus(); }
     void speichern() const { QTest::mouseClick(c<QPushButton>("BitBtn5"), Qt::LeftButton); }
 };
 
@@ -603,22 +601,12 @@ private slots:
         const QString id = mitarbeiter({}, {});
         starten(QString(), id);
         Fenster f;
-        QString suchtext;
-        bool gezeigt = false;
-        if (gewaehlteZeile > -2) {
-            beimNaechstenModalenFenster([&](QWidget* w) {
-                gezeigt = true;
-                suchtext = w->findChild<QLineEdit*>(QStringLiteral("edSuche"))->text();
-                imPickerWaehlen(w, gewaehlteZeile);
-            });
-        }
         if (gewaehlteZeile == -1)
             m->antworte(Meldungen::Ok);
-        f.tippe("edPLZ", plz);
-        f.weiter();
-        QCOMPARE(gezeigt, gewaehlteZeile > -2);
-        if (gezeigt)
-            QCOMPARE(suchtext, plz);
+        const Kontaktfensterhilfe::Pickerbesuch picker = f.postleitzahlTippen(plz, gewaehlteZeile);
+        QCOMPARE(picker.gezeigt, gewaehlteZeile > -2);
+        if (picker.gezeigt)
+            QCOMPARE(picker.suchtext, plz);
         if (gewaehlteZeile == -1) {
             QCOMPARE(m->texte(), QStringList{kKeinOrt});
             wiederAktivieren();
