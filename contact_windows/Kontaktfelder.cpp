@@ -2,6 +2,7 @@
 
 #include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
 #include "contacts/TKontakt.h"
+#include "contacts/TfdmKontakt.h"
 #include "core/TFMainSchnittstelle.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
@@ -92,6 +93,18 @@ void Kontaktfelder::Vorgaben_laden()
     sTitel_ID = m_t.quTitel->feldText(QStringLiteral("TITEL_ID"));
 }
 
+void Kontaktfelder::Suchergebnis_pruefen(const QString& Suche)
+{
+    const DbAbfrage* q = fdmKontakt ? fdmKontakt->quKontakt : nullptr;
+    if (q && q->isOpen())
+        return;
+    const QString text = q ? q->letzterFehler() : QString();
+    throw DatenbankFehler(!text.isEmpty() ? text
+                                          : QStringLiteral("Die ") + Suche
+                                                + QStringLiteral(" ist fehlgeschlagen: die Datenbank hat die Suche "
+                                                                 "nicht ausgeführt."));
+}
+
 bool Kontaktfelder::Eintrag_waehlen(DbAbfrage* abfrage, const QString& Schluesselfeld, const QString& Schluessel,
                                     SuchKombobox* liste)
 {
@@ -121,13 +134,13 @@ void Kontaktfelder::anzeigen(const TKontakt& k)
     Anmerkungen_anzeigen(k.Anmerkungen);
 }
 
-void Kontaktfelder::Anrede_und_Titel_waehlen()
+void Kontaktfelder::Anrede_und_Titel_waehlen(bool Melden)
 {
-    if (!Eintrag_waehlen(m_t.quAnrede, QStringLiteral("ANREDE_ID"), sAnrede_ID, m_t.jvDBSearchCB_Anrede))
+    if (!Eintrag_waehlen(m_t.quAnrede, QStringLiteral("ANREDE_ID"), sAnrede_ID, m_t.jvDBSearchCB_Anrede) && Melden)
         Meldungen::MessageDlg(QStringLiteral("Die zugehörige Anrede wurde gelöscht!\r\n"
                                              "Die Anrede muss daher neu zugeordnet werden!"),
                               Meldungen::Typ::Information, Meldungen::Ok);
-    if (!Eintrag_waehlen(m_t.quTitel, QStringLiteral("TITEL_ID"), sTitel_ID, m_t.jvDBSearchCB_Titel))
+    if (!Eintrag_waehlen(m_t.quTitel, QStringLiteral("TITEL_ID"), sTitel_ID, m_t.jvDBSearchCB_Titel) && Melden)
         Meldungen::MessageDlg(m_t.TitelGeloescht, Meldungen::Typ::Information, Meldungen::Ok);
 }
 
@@ -228,12 +241,11 @@ void Kontaktfelder::edPLZExit()
 {
     const QString plz = m_t.edPLZ->text();
     if (!plz.isEmpty() && plz != sAktuelle_PLZ) {
-        // Postcodes are compared as numbers ("1067" finds "01067").
         DbAbfrage* q = m_t.quPLZ;
-        q->setSQL(QStringLiteral("Select * From PLZ Inner Join LAENDER On PLZ.LAENDER_ID = LAENDER.LAND_ID "
+        q->setSQL(QStringLiteral("Select * From LAENDER Inner Join PLZ On PLZ.LAENDER_ID = LAENDER.LAND_ID "
                                  "Where PLZ.PLZ = :PLZ Order by PLZ.PLZ"));
         bool zahl = false;
-        const qlonglong wert = plz.toLongLong(&zahl);
+        const qlonglong wert = m_t.PLZAlsZahl ? plz.toLongLong(&zahl) : 0;
         if (zahl)
             q->setWert(QStringLiteral("PLZ"), wert);
         else

@@ -59,6 +59,9 @@ public:
         // Vorgaben_laden, so a loaded key the list does not show is kept.
         // False: every time the list is left.
         bool NachschlagenNurNachEingabe = true;
+        // True: a typed postcode is compared with the stored ones as a
+        // number ("1067" finds "01067"). False: as the text it is.
+        bool PLZAlsZahl = true;
     };
 
     Kontaktfelder(QWidget* fenster, const Teile& teile);
@@ -70,8 +73,8 @@ public:
     // record.
     void anzeigen(const TKontakt& k);
     // Selects the salutation and title entries of the keys; a key the list
-    // lacks is reported and selects nothing (the key is kept).
-    void Anrede_und_Titel_waehlen();
+    // lacks selects nothing (the key is kept) and, with Melden, is reported.
+    void Anrede_und_Titel_waehlen(bool Melden = true);
     // Clears postcode, place, country, the remarks and the postcode key (a
     // new contact must not inherit the place shown before).
     void leeren();
@@ -87,6 +90,12 @@ public:
     // selection) when no entry has it.
     static bool Eintrag_waehlen(DbAbfrage* abfrage, const QString& Schluesselfeld, const QString& Schluessel,
                                 SuchKombobox* liste);
+
+    // After the contact record's search: the search drops the database's
+    // refusal and leaves a closed result, which is a failure, raised with
+    // the driver's text (or, lacking one, "Die <Suche> ist fehlgeschlagen:
+    // ..."), not "nobody found".
+    static void Suchergebnis_pruefen(const QString& Suche);
 
     // The handlers, connected by the component itself.
     void edPLZEnter();

@@ -9,6 +9,7 @@
 #include "core/Farben.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
+#include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
 
 #include <QCalendarWidget>
@@ -22,19 +23,6 @@ namespace {
 
 const Modulschluessel kModul{QStringLiteral("200"), QStringLiteral("011"), 1};
 constexpr int Mindestrecht_Speichern = 64;
-
-// The contact search drops the database's refusal and leaves a closed
-// result; that is a failure, shown with the driver's text, not "no debtor".
-void suchergebnisPruefen()
-{
-    const DbAbfrage* q = fdmKontakt ? fdmKontakt->quKontakt : nullptr;
-    if (q && q->isOpen())
-        return;
-    const QString text = q ? q->letzterFehler() : QString();
-    throw DatenbankFehler(!text.isEmpty() ? text
-                                          : QStringLiteral("Die Debitorensuche ist fehlgeschlagen: die Datenbank "
-                                                           "hat die Suche nicht ausgeführt."));
-}
 
 bool istGanzzahl(const QString& text)
 {
@@ -82,6 +70,8 @@ TFDebitorverwaltung::TFDebitorverwaltung(QWidget* parent)
     // always looks its text up.
     felder.FokusNachPLZKnopf = nullptr;
     felder.NachschlagenNurNachEingabe = false;
+    // A typed postcode is looked up as the text it is.
+    felder.PLZAlsZahl = false;
     m_kontaktfelder = new Kontaktfelder(this, felder);
 
     connect(ui->btnSpeichern, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { btnSpeichernClick(); }));
@@ -91,6 +81,8 @@ TFDebitorverwaltung::TFDebitorverwaltung(QWidget* parent)
                            ui->JvXPButton11})
         connect(k, &QToolButton::clicked, ui->actInArbeit, &QAction::trigger);
 
+    // Panel2 is aligned to the right edge and fills the height.
+    Fenstergeruest::rechtsAusrichten(ui->Panel2);
     FormCreate();
     // Made once at start and shown only by Start.
     hide();
@@ -99,14 +91,6 @@ TFDebitorverwaltung::TFDebitorverwaltung(QWidget* parent)
 TFDebitorverwaltung::~TFDebitorverwaltung() = default;
 
 void TFDebitorverwaltung::FormCreate() { Designgroesse_anwenden(this); }
-
-void TFDebitorverwaltung::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Panel2 is aligned to the right edge and fills the height.
-    const int breite = ui->Panel2->width();
-    ui->Panel2->setGeometry(width() - breite, 0, breite, height());
-}
 
 // ---------------------------------------------------------------------------
 // Start and close
@@ -132,8 +116,10 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
             // from what the debtor shown before left in the controls.
             Felder_fuellen();
             m_kontaktfelder->leeren();
-            // The keys are those of the lists' first entries.
-            m_kontaktfelder->Anrede_und_Titel_waehlen();
+            // The keys are those of the lists' first entries; a new debtor
+            // has no deleted salutation or title to report, even when a
+            // list is empty.
+            m_kontaktfelder->Anrede_und_Titel_waehlen(false);
             Felder_leeren();
             Kontakt->NeuerDatensatz = true;
         } else if (!Debitor_anzeigen(Debitor_ID)) {
@@ -184,7 +170,7 @@ bool TFDebitorverwaltung::Debitor_anzeigen(const QString& Debitor_ID)
 {
     TKontakt& k = *Kontakt;
     k.Suchen(Debitor_ID, QStringLiteral("DEBITOR_ID"), false);
-    suchergebnisPruefen();
+    Kontaktfelder::Suchergebnis_pruefen(QStringLiteral("Debitorensuche"));
     const bool eindeutig = fdmKontakt->quKontakt->recordCount() == 1;
     k.LadeDaten();
     const bool gefunden = eindeutig && istGanzzahl(Debitor_ID) && !k.Debitor_ID.isEmpty();
@@ -284,8 +270,11 @@ void TFDebitorverwaltung::btnSpeichernClick()
         return;
     }
 
+    // In the order of the form; the keys are those the contact fields keep.
     TKontakt& k = *Kontakt;
     k.Kunden_Nr = ui->edKundenNr->text();
+    k.Anrede_ID = m_kontaktfelder->sAnrede_ID;
+    k.Titel_ID = m_kontaktfelder->sTitel_ID;
     k.Nachname = ui->edNachname->text();
     k.Vorname = ui->edVorname->text();
     k.Firma = ui->edFirma->text();
@@ -294,6 +283,10 @@ void TFDebitorverwaltung::btnSpeichernClick()
     k.Postfach = ui->edPostfach->text();
     k.Strasse1 = ui->edStrasse1->text();
     k.Strasse2 = ui->edStrasse2->text();
+    k.Land = ui->edLand->text();
+    k.PLZ = ui->edPLZ->text();
+    k.PLZ_ID = m_kontaktfelder->sPLZ_ID;
+    k.Ort = ui->edOrt->text();
     k.Tel_P = ui->edTelP->text();
     k.Tel_G1 = ui->edTelG1->text();
     k.Tel_G2 = ui->edTelG2->text();
@@ -328,8 +321,8 @@ void TFDebitorverwaltung::btnSpeichernClick()
     k.Iban2 = ui->edIBAN2->text();
     k.Konto2 = ui->edKonto2->text();
     k.Kontoinhaber2 = ui->edKontoinhaber2->text();
-    // Salutation, title, postcode with place and country, and the remarks.
-    m_kontaktfelder->uebernehmen(k);
+    // The memo shows the record's remarks; unedited they go back as loaded.
+    k.Anmerkungen = m_kontaktfelder->Anmerkungen();
 
     // The record shows its own notice, or its own failure message.
     k.SpeichereDaten();

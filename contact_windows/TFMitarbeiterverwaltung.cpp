@@ -13,6 +13,7 @@
 #include "platform/Dateiauswahl.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
+#include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
 #include "platform/SuchKombobox.h"
 #include "platform/Textwerkzeuge.h"
@@ -37,20 +38,6 @@ const QDate kKeinGeburtstag(1900, 1, 1);
 const QString kBildNichtGespeichert =
     QStringLiteral("Das ausgewählte Bild konnte nicht geladen werden. Es werden nur die Formate *.jpg und *.bmp "
                    "unterstützt!");
-
-// The contact search drops the database's refusal and leaves a closed
-// result; that is a failure, shown with the driver's text, not "nobody
-// found".
-void suchergebnisPruefen()
-{
-    const DbAbfrage* q = fdmKontakt ? fdmKontakt->quKontakt : nullptr;
-    if (q && q->isOpen())
-        return;
-    const QString text = q ? q->letzterFehler() : QString();
-    throw DatenbankFehler(!text.isEmpty() ? text
-                                          : QStringLiteral("Die Mitarbeitersuche ist fehlgeschlagen: die Datenbank "
-                                                           "hat die Suche nicht ausgeführt."));
-}
 
 }
 
@@ -100,6 +87,8 @@ TFMitarbeiterverwaltung::TFMitarbeiterverwaltung(QWidget* parent)
     connect(ui->cbAbteilung, &QComboBox::activated, this, [this] { m_abteilungBehalten = false; });
     connect(ui->cbAbteilung->lineEdit(), &QLineEdit::textEdited, this, [this] { m_abteilungBehalten = false; });
 
+    // Panel2 is aligned to the right edge and fills the height.
+    Fenstergeruest::rechtsAusrichten(ui->Panel2);
     FormCreate();
     // Made once at start and shown only by Start, also as a child of the
     // main window before it is docked.
@@ -109,14 +98,6 @@ TFMitarbeiterverwaltung::TFMitarbeiterverwaltung(QWidget* parent)
 TFMitarbeiterverwaltung::~TFMitarbeiterverwaltung() = default;
 
 void TFMitarbeiterverwaltung::FormCreate() { Designgroesse_anwenden(this); }
-
-void TFMitarbeiterverwaltung::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Panel2 is aligned to the right edge and fills the height.
-    const int breite = ui->Panel2->width();
-    ui->Panel2->setGeometry(width() - breite, 0, breite, height());
-}
 
 void TFMitarbeiterverwaltung::changeEvent(QEvent* event)
 {
@@ -212,7 +193,7 @@ void TFMitarbeiterverwaltung::Mitarbeiter_anzeigen(const QString& Mitarbeiter_ID
 {
     TKontakt& k = *Kontakt;
     k.Suchen(Mitarbeiter_ID, QStringLiteral("MITARBEITER_ID"), false);
-    suchergebnisPruefen();
+    Kontaktfelder::Suchergebnis_pruefen(QStringLiteral("Mitarbeitersuche"));
     k.LadeDaten();
 
     m_kontaktfelder->anzeigen(k);

@@ -15,15 +15,18 @@
 #include "platform/DatenGitter.h"
 #include "platform/DbAbfrage.h"
 #include "platform/SuchKombobox.h"
+#include "tests/support/Kontaktfensterhilfe.h"
 #include "tests/support/Modalhelfer.h"
 #include "tests/support/Programmfixture.h"
 #include "tests/support/TestDatenbank.h"
 
 namespace {
 
-const QString kKeinOrt = QStringLiteral("Es wurde kein Ort ausgewählt!");
-const QString kKeinNeuerOrt = QStringLiteral("Es wurde kein neuer Ort ausgewählt!");
-const QString kUnbekannt = QStringLiteral("Der eingegebene Begriff existiert nicht.");
+using Kontaktfensterhilfe::kBegriffUnbekannt;
+using Kontaktfensterhilfe::kKeinNeuerOrt;
+using Kontaktfensterhilfe::kKeinOrt;
+using Kontaktfensterhilfe::imPickerWaehlen;
+
 const QString kTitelGeloescht =
     QStringLiteral("Der zugehörige Titel wurde gelöscht!\r\nDer Titel des Testkontakts muss daher neu zugeordnet werden!");
 
@@ -90,20 +93,6 @@ public:
     QTextEdit* Anmerkungen;
     Kontaktfelder* felder;
 };
-
-// Picks a row of the picker's list as a click does and closes it with
-// "F2 Weiter"; a negative row cancels it with "Fx Abbruch".
-void imPickerWaehlen(TFPLZ_Ort_Auswaehlen* picker, int zeile)
-{
-    if (zeile < 0) {
-        QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnAbbruch")), Qt::LeftButton);
-        return;
-    }
-    auto* gitter = picker->findChild<DatenGitter*>(QStringLiteral("DBGrid1"));
-    const QRect r = gitter->visualRect(gitter->model()->index(zeile, 0));
-    QTest::mouseClick(gitter->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnWeiter")), Qt::LeftButton);
-}
 
 }
 
@@ -350,8 +339,8 @@ private slots:
         QTest::addColumn<QString>("anredeId");
         QTest::addColumn<QString>("titelId");
         QTest::newRow("bekannt") << "Herr" << "Dr." << QStringList() << "2" << "2";
-        QTest::newRow("Anrede unbekannt") << "Fraeulein" << "Dr." << QStringList{kUnbekannt} << "" << "2";
-        QTest::newRow("inaktiv") << "Firma" << "Prof." << QStringList{kUnbekannt} << "" << "";
+        QTest::newRow("Anrede unbekannt") << "Fraeulein" << "Dr." << QStringList{kBegriffUnbekannt} << "" << "2";
+        QTest::newRow("inaktiv") << "Firma" << "Prof." << QStringList{kBegriffUnbekannt} << "" << "";
     }
 
     void anredeUndTitel()

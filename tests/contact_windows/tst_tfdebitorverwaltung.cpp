@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "platform/Ribbon.h"
 #include "platform/SuchKombobox.h"
 #include "tests/support/KontaktTestdaten.h"
+#include "tests/support/Kontaktfensterhilfe.h"
 #include "tests/support/Modalhelfer.h"
 #include "tests/support/Programmfixture.h"
 #include "tests/support/TestDatenbank.h"
@@ -26,13 +28,15 @@
 using KontaktTestdaten::einfuegen;
 using KontaktTestdaten::mit;
 using KontaktTestdaten::Werte;
+using Kontaktfensterhilfe::kBegriffUnbekannt;
+using Kontaktfensterhilfe::kKeinNeuerOrt;
+using Kontaktfensterhilfe::kKeinOrt;
+using Kontaktfensterhilfe::kMussfelder;
+using Kontaktfensterhilfe::imPickerWaehlen;
+using Kontaktfensterhilfe::notizGezeigt;
 
 namespace {
 
-const QString kMussfelder = QStringLiteral("Bitte füllen Sie die blauen \"Muss\"-Felder aus!");
-const QString kKeinOrt = QStringLiteral("Es wurde kein Ort ausgewählt!");
-const QString kKeinNeuerOrt = QStringLiteral("Es wurde kein neuer Ort ausgewählt!");
-const QString kBegriff = QStringLiteral("Der eingegebene Begriff existiert nicht.");
 const QString kAnredeGeloescht =
     QStringLiteral("Die zugehörige Anrede wurde gelöscht!\r\nDie Anrede muss daher neu zugeordnet werden!");
 const QString kTitelGeloescht = QStringLiteral(
@@ -126,32 +130,12 @@ QString debitor(const Werte& kontakt = {}, const Werte& debitorzeile = {})
 QString kontaktVon(const QString& id) { return deb(QStringLiteral("KONTAKTDATEN_ID"), id); }
 
 // The window's controls, found by their names.
-struct Fenster {
-    TFDebitorverwaltung* w = FDebitorverwaltung;
+struct Fenster : Kontaktfensterhilfe::Steuerelemente<TFDebitorverwaltung> {
+    Fenster() : Steuerelemente(FDebitorverwaltung) {}
 
-    template <typename T = QLineEdit>
-    T* c(const char* name) const
-    {
-        T* gefunden = w->findChild<T*>(QLatin1String(name));
-        if (!gefunden)
-            qFatal("Steuerelement %s fehlt", name);
-        return gefunden;
-    }
-    QLineEdit* ed(const char* name) const { return c<QLineEdit>(name); }
     QCheckBox* cb(const char* name) const { return c<QCheckBox>(name); }
-    SuchKombobox* liste(const char* name) const { return c<SuchKombobox>(name); }
     QPushButton* btnSpeichern() const { return c<QPushButton>("btnSpeichern"); }
 
-    void tippe(const char* name, const QString& text) const
-    {
-        QLineEdit* e = ed(name);
-        e->setFocus();
-        e->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(e, Qt::Key_Delete);
-        else
-            QTest::keyClicks(e, text);
-    }
     void tippeInListe(const char* name, const QString& text) const
     {
         SuchKombobox* l = liste(name);
@@ -162,24 +146,8 @@ struct Fenster {
         else
             QTest::keyClicks(l->lineEdit(), text);
     }
-    // Leaves the current field for another control of the window.
-    void weiter() const { ed("edStrasse2")->setFocus(); }
     void speichern() const { QTest::mouseClick(btnSpeichern(), Qt::LeftButton); }
 };
-
-// Picks a row of the postcode picker's list, as a click does, and closes
-// the picker with "F2 Weiter"; a negative row cancels it.
-void imPickerWaehlen(QWidget* picker, int zeile)
-{
-    if (zeile < 0) {
-        QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnAbbruch")), Qt::LeftButton);
-        return;
-    }
-    auto* gitter = picker->findChild<DatenGitter*>(QStringLiteral("DBGrid1"));
-    const QRect r = gitter->visualRect(gitter->model()->index(zeile, 0));
-    QTest::mouseClick(gitter->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnWeiter")), Qt::LeftButton);
-}
 
 // The offscreen platform has no window manager that activates the window
 // again once the picker has closed; the focus the window set shows then.
@@ -187,11 +155,6 @@ void wiederAktivieren()
 {
     FDebitorverwaltung->activateWindow();
     QTRY_VERIFY(QApplication::activeWindow() == FDebitorverwaltung);
-}
-
-bool notizGezeigt(const QString& titel)
-{
-    return FKurzmeldung->isVisible() && FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text() == titel;
 }
 
 Ribbon* ribbon() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1")); }
@@ -230,7 +193,8 @@ private slots:
         TestDatenbank::ausfuehren(
             "INSERT INTO PLZ (PLZ_ID, PLZ, ORT, BUNDESLAND, LAENDER_ID) VALUES "
             "(1, \"80331\", \"München\", \"Bayern\", 1), (2, \"5400\", \"Baden\", \"Aargau\", 2), "
-            "(3, \"5400\", \"Ennetbaden\", \"Aargau\", 2), (5, \"20095\", \"Hamburg\", \"Hamburg\", 1)");
+            "(3, \"5400\", \"Ennetbaden\", \"Aargau\", 2), (4, \"01067\", \"Dresden\", \"Sachsen\", 1), "
+            "(5, \"20095\", \"Hamburg\", \"Hamburg\", 1)");
         TestDatenbank::ausfuehren("INSERT INTO VORGABEN_ANREDE (ANREDE_ID, ANREDE, INAKTIV, POSITION) VALUES "
                                   "(2, \"Herr\", \"N\", 2), (3, \"Frau\", \"N\", 3), (4, \"Firma\", \"J\", 4)");
         TestDatenbank::ausfuehren("INSERT INTO VORGABEN_TITEL (TITEL_ID, TITEL, INAKTIV, POSITION) VALUES "
@@ -301,6 +265,37 @@ private slots:
         QCOMPARE(f.c<QPlainTextEdit>("Memo1")->size(), QSize(810, 291));
         QCOMPARE(f.c<QToolButton>("JvXPButton12")->text(), QStringLiteral("actInArbeit"));
         QVERIFY(!f.c<QLabel>("lblDSGeloescht")->isVisible());
+    }
+
+    // No control of a section covers another, the buttons keep to the right
+    // edge, and a ticked box shows its tick: the captions are white on the
+    // dark panels, the tick is not.
+    void aufbauLesbar()
+    {
+        starten(QString(), debitor());
+        Fenster f;
+        for (const char* sektion : {"pnlAnschrift", "pnlKommunikation", "pnlKonditionen", "pnlMarketing",
+                                    "pnlBankdaten", "pnlAnmerkungen"}) {
+            const QList<QWidget*> teile =
+                f.c<QFrame>(sektion)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            for (int i = 0; i < teile.size(); ++i)
+                for (int j = i + 1; j < teile.size(); ++j)
+                    QVERIFY2(!teile[i]->geometry().intersects(teile[j]->geometry()),
+                             qPrintable(teile[i]->objectName() + QLatin1Char(' ') + teile[j]->objectName()));
+        }
+        // The button panel keeps to the right edge over the full height.
+        const QWidget* panel = f.c<QFrame>("Panel2");
+        QCOMPARE(panel->geometry(), QRect(f.w->width() - panel->width(), 0, panel->width(), f.w->height()));
+        f.w->resize(f.w->width() - 100, f.w->height() - 50);
+        QTRY_COMPARE(panel->geometry(), QRect(f.w->width() - panel->width(), 0, panel->width(), f.w->height()));
+
+        const QList<QCheckBox*> haken = f.w->findChildren<QCheckBox*>();
+        QCOMPARE(haken.size(), 10);
+        for (const QCheckBox* h : haken) {
+            QVERIFY2(h->palette().color(QPalette::WindowText) == QColor(Qt::white), qPrintable(h->objectName()));
+            QVERIFY2(h->palette().color(QPalette::Text) != h->palette().color(QPalette::Base),
+                     qPrintable(h->objectName()));
+        }
     }
 
     // 0 refuses; 1 to 63 open without saving; 64 and more save.
@@ -511,6 +506,19 @@ private slots:
         QCOMPARE(f.ed("edDebitor_ID")->text(), QString());
     }
 
+    // A new debtor has no deleted salutation or title to report, even when
+    // every entry of a list is inactive.
+    void neuOhneAktiveEintraege()
+    {
+        TestDatenbank::ausfuehren("UPDATE VORGABEN_TITEL SET INAKTIV = \"J\"");
+        starten(QStringLiteral("Neu"), QString());
+        TestDatenbank::ausfuehren("UPDATE VORGABEN_TITEL SET INAKTIV = \"N\" WHERE TITEL_ID <> 3");
+        QVERIFY(m().boxen().isEmpty());
+        Fenster f;
+        QCOMPARE(f.liste("jvDBSearchCB_Anrede")->ItemIndex(), 0);
+        QCOMPARE(f.liste("jvDBSearchCB_Titel")->ItemIndex(), -1);
+    }
+
     // Firma, Strasse, PLZ and "Tel. G " are required, and the place must be
     // resolved; "Tel. P." is not required.
     void pflichtfelder_data()
@@ -567,6 +575,10 @@ private slots:
         QTest::newRow("kein Ort, abgebrochen") << "99999" << -1 << "99999" << "" << "" << "";
         QTest::newRow("kein Ort, anderer gewählt") << "2009" << 0 << "20095" << "Hamburg" << "Deutschland" << "5";
         QTest::newRow("geleert") << "" << -2 << "" << "" << "" << "";
+        // The typed postcode is compared as text: without its leading zero
+        // it names no place.
+        QTest::newRow("führende Null") << "01067" << -2 << "01067" << "Dresden" << "Deutschland" << "4";
+        QTest::newRow("ohne führende Null, abgebrochen") << "1067" << -1 << "1067" << "" << "" << "";
     }
 
     void postleitzahl()
@@ -580,22 +592,12 @@ private slots:
         const QString id = debitor();
         starten(QString(), id);
         Fenster f;
-        QString suchtext;
-        bool gezeigt = false;
-        if (gewaehlteZeile > -2) {
-            beimNaechstenModalenFenster([&](QWidget* w) {
-                gezeigt = true;
-                suchtext = w->findChild<QLineEdit*>(QStringLiteral("edSuche"))->text();
-                imPickerWaehlen(w, gewaehlteZeile);
-            });
-        }
         if (gewaehlteZeile == -1)
             m().antworte(Meldungen::Ok);
-        f.tippe("edPLZ", plz);
-        f.weiter();
-        QCOMPARE(gezeigt, gewaehlteZeile > -2);
-        if (gezeigt)
-            QCOMPARE(suchtext, plz);
+        const Kontaktfensterhilfe::Pickerbesuch picker = f.postleitzahlTippen(plz, gewaehlteZeile);
+        QCOMPARE(picker.gezeigt, gewaehlteZeile > -2);
+        if (picker.gezeigt)
+            QCOMPARE(picker.suchtext, plz);
         if (gewaehlteZeile == -1) {
             QCOMPARE(m().texte(), QStringList{kKeinOrt});
             QCOMPARE(m().boxen().at(0).form, Meldungen::Form::Einfach);
@@ -707,8 +709,8 @@ private slots:
         QTest::addColumn<QString>("anredeId");
         QTest::addColumn<QString>("titelId");
         QTest::newRow("bekannt") << "Herr" << "" << QStringList() << "2" << "1";
-        QTest::newRow("unbekannte Anrede") << "Graf" << "" << QStringList{kBegriff} << "1" << "1";
-        QTest::newRow("inaktive Anrede") << "Firma" << "" << QStringList{kBegriff} << "1" << "1";
+        QTest::newRow("unbekannte Anrede") << "Graf" << "" << QStringList{kBegriffUnbekannt} << "1" << "1";
+        QTest::newRow("inaktive Anrede") << "Firma" << "" << QStringList{kBegriffUnbekannt} << "1" << "1";
         QTest::newRow("Titel") << "Frau" << "Dr." << QStringList() << "3" << "2";
         QTest::newRow("unbekannter Titel") << "Frau" << "Magister" << QStringList() << "3" << "1";
         QTest::newRow("inaktiver Titel") << "Frau" << "Prof." << QStringList() << "3" << "1";

@@ -18,6 +18,7 @@
 #include "core/Farben.h"
 #include "core/Benutzer.h"
 #include "tests/support/KontaktTestdaten.h"
+#include "tests/support/Kontaktfensterhilfe.h"
 #include "tests/support/Modalhelfer.h"
 #include "tests/support/Programmfixture.h"
 #include "platform/SuchKombobox.h"
@@ -31,12 +32,14 @@
 using KontaktTestdaten::einfuegen;
 using KontaktTestdaten::mit;
 using KontaktTestdaten::Werte;
+using Kontaktfensterhilfe::kKeinOrt;
+using Kontaktfensterhilfe::kMussfelder;
+using Kontaktfensterhilfe::imPickerWaehlen;
+using Kontaktfensterhilfe::notizGezeigt;
 
 namespace {
 
-const QString kMussfelder = QStringLiteral("Bitte füllen Sie die blauen \"Muss\"-Felder aus!");
 const QString kFrage = QStringLiteral("Wollen Sie die Angaben speichern? ");
-const QString kKeinOrt = QStringLiteral("Es wurde kein Ort ausgewählt!");
 const QString kBildfehler = QStringLiteral("Fehler beim laden Bildes!");
 const QString kNichtGespeichert = QStringLiteral(
     "Das ausgewählte Bild konnte nicht geladen werden. Es werden nur die Formate *.jpg und *.bmp unterstützt!");
@@ -101,53 +104,17 @@ QString mitarbeiter(const Werte& kontakt, const Werte& mitarbeiter)
 }
 
 // The window's controls, found by their names.
-struct Fenster {
-    TFMitarbeiterverwaltung* w = FMitarbeiterverwaltung;
+struct Fenster : Kontaktfensterhilfe::Steuerelemente<TFMitarbeiterverwaltung> {
+    Fenster() : Steuerelemente(FMitarbeiterverwaltung) {}
 
-    template <typename T = QLineEdit>
-    T* c(const char* name) const
-    {
-        T* gefunden = w->findChild<T*>(QLatin1String(name));
-        if (!gefunden)
-            qFatal("Steuerelement %s fehlt", name);
-        return gefunden;
-    }
-    QLineEdit* ed(const char* name) const { return c<QLineEdit>(name); }
-    SuchKombobox* liste(const char* name) const { return c<SuchKombobox>(name); }
     QDateEdit* geburtsdatum() const { return c<QDateEdit>("edGeburtsdatum"); }
     QLabel* bild() const { return c<QLabel>("imgMitarbeiter"); }
     QToolButton* btnBild() const { return c<QToolButton>("btnBild"); }
 
     QImage gezeigt() const { return bild()->pixmap().toImage(); }
 
-    void tippe(const char* name, const QString& text) const
-    {
-        QLineEdit* e = ed(name);
-        e->setFocus();
-        e->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(e, Qt::Key_Delete);
-        else
-            QTest::keyClicks(e, text);
-    }
-    // Leaves the current field for another control of the window.
-    void weiter() const { ed("edStrasse2")->setFocus(); }
     void speichern() const { QTest::mouseClick(c<QPushButton>("BitBtn5"), Qt::LeftButton); }
 };
-
-// Picks a row of the postcode picker's list, as a click does, and closes
-// the picker with "F2 Weiter"; a negative row cancels it.
-void imPickerWaehlen(QWidget* picker, int zeile)
-{
-    if (zeile < 0) {
-        QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnAbbruch")), Qt::LeftButton);
-        return;
-    }
-    auto* gitter = picker->findChild<DatenGitter*>(QStringLiteral("DBGrid1"));
-    const QRect r = gitter->visualRect(gitter->model()->index(zeile, 0));
-    QTest::mouseClick(gitter->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnWeiter")), Qt::LeftButton);
-}
 
 // The offscreen platform has no window manager that activates the main
 // window again once the picker has closed; the focus the window set shows
@@ -159,11 +126,6 @@ void wiederAktivieren()
     haupt->activateWindow();
     QTRY_VERIFY(QApplication::activeWindow() == haupt);
     QVERIFY(QTest::qWaitForWindowActive(haupt));
-}
-
-bool notizGezeigt(const QString& titel)
-{
-    return FKurzmeldung->isVisible() && FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text() == titel;
 }
 
 }
@@ -639,22 +601,12 @@ private slots:
         const QString id = mitarbeiter({}, {});
         starten(QString(), id);
         Fenster f;
-        QString suchtext;
-        bool gezeigt = false;
-        if (gewaehlteZeile > -2) {
-            beimNaechstenModalenFenster([&](QWidget* w) {
-                gezeigt = true;
-                suchtext = w->findChild<QLineEdit*>(QStringLiteral("edSuche"))->text();
-                imPickerWaehlen(w, gewaehlteZeile);
-            });
-        }
         if (gewaehlteZeile == -1)
             m->antworte(Meldungen::Ok);
-        f.tippe("edPLZ", plz);
-        f.weiter();
-        QCOMPARE(gezeigt, gewaehlteZeile > -2);
-        if (gezeigt)
-            QCOMPARE(suchtext, plz);
+        const Kontaktfensterhilfe::Pickerbesuch picker = f.postleitzahlTippen(plz, gewaehlteZeile);
+        QCOMPARE(picker.gezeigt, gewaehlteZeile > -2);
+        if (picker.gezeigt)
+            QCOMPARE(picker.suchtext, plz);
         if (gewaehlteZeile == -1) {
             QCOMPARE(m->texte(), QStringList{kKeinOrt});
             wiederAktivieren();

@@ -1,0 +1,101 @@
+#pragma once
+// Helpers for the tests of the contact windows and their shared contact
+// fields: the messages, controls found by their names, typing as a user
+// does, choosing in the postcode picker, and the notice. Header only; a test
+// using it links the contact windows.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/TFKurzmeldung.h"
+#include "platform/DatenGitter.h"
+#include "platform/SuchKombobox.h"
+#include "tests/support/Modalhelfer.h"
+
+namespace Kontaktfensterhilfe {
+
+// The messages of the contact fields and of the contact windows' saves.
+inline const QString kMussfelder = QStringLiteral("Bitte füllen Sie die blauen \"Muss\"-Felder aus!");
+inline const QString kKeinOrt = QStringLiteral("Es wurde kein Ort ausgewählt!");
+inline const QString kKeinNeuerOrt = QStringLiteral("Es wurde kein neuer Ort ausgewählt!");
+inline const QString kBegriffUnbekannt = QStringLiteral("Der eingegebene Begriff existiert nicht.");
+
+// Picks a row of the postcode picker's list, as a click does, and closes
+// the picker with "F2 Weiter"; a negative row cancels it with "Fx Abbruch".
+inline void imPickerWaehlen(QWidget* picker, int zeile)
+{
+    if (zeile < 0) {
+        QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnAbbruch")), Qt::LeftButton);
+        return;
+    }
+    auto* gitter = picker->findChild<DatenGitter*>(QStringLiteral("DBGrid1"));
+    const QRect r = gitter->visualRect(gitter->model()->index(zeile, 0));
+    QTest::mouseClick(gitter->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnWeiter")), Qt::LeftButton);
+}
+
+// Whether the postcode picker opened, and with which search text.
+struct Pickerbesuch {
+    bool gezeigt = false;
+    QString suchtext;
+};
+
+// A contact window's controls, found by their names; a missing one ends
+// the test run.
+template <typename W>
+struct Steuerelemente {
+    W* w;
+
+    explicit Steuerelemente(W* fenster) : w(fenster) {}
+
+    template <typename T = QLineEdit>
+    T* c(const char* name) const
+    {
+        T* gefunden = w->template findChild<T*>(QLatin1String(name));
+        if (!gefunden)
+            qFatal("Steuerelement %s fehlt", name);
+        return gefunden;
+    }
+    QLineEdit* ed(const char* name) const { return c<QLineEdit>(name); }
+    SuchKombobox* liste(const char* name) const { return c<SuchKombobox>(name); }
+
+    // Replaces the field's text by typing; an empty text deletes it.
+    void tippe(const char* name, const QString& text) const
+    {
+        QLineEdit* e = ed(name);
+        e->setFocus();
+        e->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e, text);
+    }
+    // Leaves the current field for another control of the window.
+    void weiter() const { ed("edStrasse2")->setFocus(); }
+
+    // Types the postcode and leaves the field. A picker is expected when
+    // zeile > -2; it is answered with that row (negative: cancelled).
+    Pickerbesuch postleitzahlTippen(const QString& plz, int zeile) const
+    {
+        Pickerbesuch besuch;
+        if (zeile > -2) {
+            beimNaechstenModalenFenster([&besuch, zeile](QWidget* picker) {
+                besuch.gezeigt = true;
+                besuch.suchtext = picker->findChild<QLineEdit*>(QStringLiteral("edSuche"))->text();
+                imPickerWaehlen(picker, zeile);
+            });
+        }
+        tippe("edPLZ", plz);
+        weiter();
+        return besuch;
+    }
+};
+
+// Whether the notice shows with this title.
+inline bool notizGezeigt(const QString& titel)
+{
+    return FKurzmeldung->isVisible() && FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text() == titel;
+}
+
+}
