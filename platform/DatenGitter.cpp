@@ -489,10 +489,11 @@ void DatenGitter::zeileFolgen()
         return;
     const QModelIndex ziel = m_modell->index(zeile, qMax(0, currentIndex().column()));
     m_stelltZeile = true;
-    if (neuAufgebaut && !currentIndex().isValid()) {
+    if (neuAufgebaut && !currentIndex().isValid() && isVisible()) {
         // Just rebuilt, the grid paints every row and the row indicator anew
         // anyway: the row is set without the signals that would repaint the
-        // old and the new row one by one.
+        // old and the new row one by one. (A hidden grid takes the signals:
+        // the view then remembers to show the row when it is shown.)
         const QSignalBlocker still(selectionModel());
         selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         viewport()->update();
