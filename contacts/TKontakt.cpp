@@ -291,11 +291,12 @@ void TKontakt::Suchen(const QString& Suchbegriff, const QString& DBIndexfeld, bo
     if (!fdmKontakt)
         return;
     DbAbfrage& q = *fdmKontakt->quKontakt;
-    q.setSQL(QString());
-    fdmKontakt->ergebnisArt.clear();
-
+    // Locked before the old result is dropped: the views are rebuilt once,
+    // with the new rows.
     Sanduhr sanduhr;
     AnzeigeSperre sperre(q);
+    q.setSQL(QString());
+    fdmKontakt->ergebnisArt.clear();
     try {
         Artinfo art;
         if (!artinfo(KontaktArt, art))

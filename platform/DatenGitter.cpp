@@ -4,12 +4,17 @@
 #include <QCoreApplication>
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 // The grid's view of the query. Row count and the column of each field are
 // taken when the query reports new rows; cells are read only when painted.
@@ -22,6 +27,28 @@ public:
         beginResetModel();
         lesen();
         endResetModel();
+    }
+
+    // A cell's display text. The texts of the rows painted last are kept,
+    // so a repaint hands them over without converting the values again.
+    QString text(int zeile, int spalte) const
+    {
+        DbAbfrage* q = m_gitter->m_abfrage;
+        const int feld = m_felder.value(spalte, -1);
+        if (!q || feld < 0 || zeile < 0 || zeile >= m_zeilen)
+            return QString();
+        auto gefunden = m_texte.constFind(zeile);
+        if (gefunden == m_texte.constEnd()) {
+            // Bounded: a long scroll through a large result keeps no copy of it.
+            if (m_texte.size() >= kGemerkteZeilen)
+                m_texte.clear();
+            QVector<QString> zeilentexte(m_felder.size());
+            for (int i = 0; i < m_felder.size(); ++i)
+                if (m_felder.at(i) >= 0)
+                    zeilentexte[i] = DbAbfrage::alsText(q->wertAn(zeile, m_felder.at(i)));
+            gefunden = m_texte.insert(zeile, zeilentexte);
+        }
+        return gefunden->at(spalte);
     }
 
     // Only the titles changed (column list, bold marks).
@@ -54,13 +81,9 @@ public:
     {
         if (rolle != Qt::DisplayRole || !index.isValid())
             return QVariant();
-        DbAbfrage* q = m_gitter->m_abfrage;
-        if (!q)
+        if (!m_gitter->m_abfrage || m_felder.value(index.column(), -1) < 0)
             return QVariant();
-        const int spalte = m_felder.value(index.column(), -1);
-        if (spalte < 0)
-            return QVariant();
-        return DbAbfrage::alsText(q->wertAn(index.row(), spalte));
+        return text(index.row(), index.column());
     }
 
     QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override
@@ -100,25 +123,37 @@ private:
         DbAbfrage* q = m_gitter->m_abfrage;
         const bool offen = q && q->isOpen();
         m_zeilen = offen ? q->recordCount() : 0;
+        m_texte.clear();
         m_felder.clear();
         for (const DatenGitter::Spalte& s : m_gitter->m_spalten)
             m_felder.append(offen && q->hatFeld(s.feld) ? q->spaltenIndex(s.feld) : -1);
     }
 
+    static constexpr int kGemerkteZeilen = 512;
+
     DatenGitter* m_gitter;
     int m_zeilen = 0;
     QVector<int> m_felder; // per grid column: the query's column, -1 without field
+    mutable QHash<int, QVector<QString>> m_texte; // display texts by row
 };
 
-// Paints a cell the default way, then lets the owner's painter add to it.
+// Paints a cell as the style paints a cell of plain text, in one pass: the
+// selection's background (the view has painted the row's own), the text laid
+// out once, the focus frame; then the owner's painter adds to it. The
+// style's own item painting lays every text out twice and asks the model
+// for every role of every cell on each paint; it is left the few texts that
+// do not fit, so they are elided exactly the way the style elides.
 class DatenGitterZellmaler : public QStyledItemDelegate {
 public:
     explicit DatenGitterZellmaler(DatenGitter* gitter) : QStyledItemDelegate(gitter), m_gitter(gitter) {}
 
     void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(maler, option, index);
-        if (!m_gitter->m_zellmaler || !index.isValid())
+        if (!index.isValid())
+            return;
+        if (!leichtMalen(*maler, option, index))
+            QStyledItemDelegate::paint(maler, option, index);
+        if (!m_gitter->m_zellmaler)
             return;
         maler->save();
         m_gitter->m_zellmaler(*maler, option.rect, index.row(), index.column());
@@ -126,13 +161,102 @@ public:
     }
 
 private:
+    // False, having painted nothing, for a text too wide for its cell.
+    bool leichtMalen(QPainter& maler, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        const QWidget* widget = option.widget;
+        const QStyle* stil = widget ? widget->style() : QApplication::style();
+        const QString text = m_gitter->m_modell->text(index.row(), index.column());
+        const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textfeld = option.rect.adjusted(rand, 0, -rand, 0);
+
+        QTextLayout satz(text, option.font);
+        QTextLine zeile;
+        if (!text.isEmpty()) {
+            QTextOption textoption;
+            textoption.setWrapMode(QTextOption::ManualWrap);
+            textoption.setTextDirection(option.direction);
+            textoption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+            satz.setTextOption(textoption);
+            satz.beginLayout();
+            zeile = satz.createLine();
+            zeile.setLineWidth(textfeld.width());
+            zeile.setPosition(QPointF(0, 0));
+            satz.endLayout();
+            if (zeile.naturalTextWidth() > textfeld.width())
+                return false;
+        }
+
+        QStyleOptionViewItem opt = option;
+        opt.index = index;
+        opt.text = text;
+        opt.features |= QStyleOptionViewItem::HasDisplay;
+        if (opt.state & QStyle::State_Selected)
+            stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, &maler, widget);
+        if (zeile.isValid()) {
+            QPalette::ColorGroup gruppe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            if (gruppe == QPalette::Normal && !(opt.state & QStyle::State_Active))
+                gruppe = QPalette::Inactive;
+            maler.setPen(opt.palette.color(gruppe, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+            const QSize groesse(textfeld.width(), qRound(zeile.height()));
+            const QRect lage = QStyle::alignedRect(opt.direction, opt.displayAlignment, groesse, textfeld);
+            satz.draw(&maler, QPointF(textfeld.x(), lage.y()));
+        }
+        if (opt.state & QStyle::State_HasFocus)
+            fokusMalen(maler, opt, stil);
+        return true;
+    }
+
+    static void fokusMalen(QPainter& maler, const QStyleOptionViewItem& opt, const QStyle* stil)
+    {
+        QStyleOptionFocusRect fokus;
+        fokus.QStyleOption::operator=(opt);
+        fokus.rect = stil->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, opt.widget);
+        fokus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        const QPalette::ColorGroup gruppe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        fokus.backgroundColor =
+            opt.palette.color(gruppe, opt.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        stil->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &maler, opt.widget);
+    }
+
     DatenGitter* m_gitter;
+};
+
+// A header whose thickness the layout fixes needs not measure its titles:
+// it reports the fixed thickness instead of asking every section's contents
+// after each rebuild.
+class DatenGitterKopf : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        const bool waagrecht = orientation() == Qt::Horizontal;
+        const int fest = waagrecht ? (minimumHeight() == maximumHeight() ? maximumHeight() : -1)
+                                   : (minimumWidth() == maximumWidth() ? maximumWidth() : -1);
+        if (fest < 0)
+            return QHeaderView::sizeHint();
+        return waagrecht ? QSize(length(), fest) : QSize(fest, length());
+    }
 };
 
 DatenGitter::DatenGitter(QWidget* parent)
     : QTableView(parent), m_modell(new DatenGitterModell(this))
 {
+    // The headers as the view makes its own, but able to report a fixed
+    // thickness without measuring.
+    for (const Qt::Orientation richtung : {Qt::Horizontal, Qt::Vertical}) {
+        auto* kopf = new DatenGitterKopf(richtung, this);
+        kopf->setSectionsClickable(true);
+        kopf->setHighlightSections(true);
+        if (richtung == Qt::Horizontal)
+            setHorizontalHeader(kopf);
+        else
+            setVerticalHeader(kopf);
+    }
     setModel(m_modell);
+    setItemDelegate(new DatenGitterZellmaler(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -344,12 +468,14 @@ void DatenGitter::datenNeu()
     for (int i = 0; i < breiten.size(); ++i)
         setColumnWidth(i, breiten.at(i));
     sortierPfeilZeigen();
+    m_neuAufgebaut = true;
 }
 
 void DatenGitter::zeileFolgen()
 {
     if (m_stelltZeile)
         return;
+    const bool neuAufgebaut = std::exchange(m_neuAufgebaut, false);
     const int zeile = m_abfrage && m_abfrage->isOpen() ? m_abfrage->recNo() - 1 : -1;
     if (zeile < 0 || zeile >= m_modell->rowCount()) {
         if (currentIndex().isValid()) {
@@ -363,7 +489,18 @@ void DatenGitter::zeileFolgen()
         return;
     const QModelIndex ziel = m_modell->index(zeile, qMax(0, currentIndex().column()));
     m_stelltZeile = true;
-    selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (neuAufgebaut && !currentIndex().isValid() && isVisible()) {
+        // Just rebuilt, the grid paints every row and the row indicator anew
+        // anyway: the row is set without the signals that would repaint the
+        // old and the new row one by one. (A hidden grid takes the signals:
+        // the view then remembers to show the row when it is shown.)
+        const QSignalBlocker still(selectionModel());
+        selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        viewport()->update();
+        verticalHeader()->viewport()->update();
+    } else {
+        selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
     m_stelltZeile = false;
     scrollTo(ziel);
 }
@@ -415,9 +552,6 @@ void DatenGitter::setTitelHoehe(int hoehe) { horizontalHeader()->setFixedHeight(
 
 void DatenGitter::setZellmaler(Zellmaler maler)
 {
-    // Grids without a painter of their own keep the view's own delegate.
-    if (maler && !dynamic_cast<DatenGitterZellmaler*>(itemDelegate()))
-        setItemDelegate(new DatenGitterZellmaler(this));
     m_zellmaler = std::move(maler);
     viewport()->update();
 }

@@ -124,6 +124,7 @@ private:
     QColor m_wechselFarbe;
     QColor m_festeFarbe;
     bool m_stelltZeile = false;
+    bool m_neuAufgebaut = false; // rows replaced, current row not yet set
     int m_automatischeMindestbreite = 0; // 0: the columns keep their widths
     Zellmaler m_zellmaler;
 };

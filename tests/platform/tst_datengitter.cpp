@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOptionHeader>
 #include <QVBoxLayout>
 
@@ -417,6 +418,44 @@ private slots:
         oeffne();
         for (int i = 0; i < 4; ++i)
             QCOMPARE(g.columnWidth(i), breiten.at(i));
+    }
+
+    void maltZellenWieDerStil_data()
+    {
+        QTest::addColumn<bool>("wechselfarbe");
+        QTest::addColumn<bool>("fokus");
+        QTest::newRow("schlicht") << false << false;
+        QTest::newRow("Wechselfarbe, Fokus") << true << true;
+    }
+
+    // The grid paints its cells itself, for speed: the pixels are those of
+    // the style's own item painting, with the selected row, an empty cell
+    // and a text too long for its column.
+    void maltZellenWieDerStil()
+    {
+        QFETCH(bool, wechselfarbe);
+        QFETCH(bool, fokus);
+        DatenGitter& g = *m_gitter;
+        if (wechselfarbe)
+            g.setWechselFarbe(QColor(255, 255, 160));
+        m_abfrage->setSQL(QStringLiteral(
+            "SELECT ID, IF(ID = 2, CONCAT(NAME, \" mit einem Zusatz, der nicht in die Spalte passt\"), NAME) AS NAME, "
+            "ORT FROM T_GITTER ORDER BY ID"));
+        m_abfrage->open();
+        m_abfrage->setRecNo(2);
+        if (fokus) {
+            QApplication::setActiveWindow(&g);
+            QVERIFY(QTest::qWaitForWindowActive(&g));
+            g.setFocus(Qt::OtherFocusReason);
+            QTRY_VERIFY(g.hasFocus());
+        }
+        const QImage eigen = g.viewport()->grab().toImage();
+        QAbstractItemDelegate* eigenerMaler = g.itemDelegate();
+        QStyledItemDelegate stil;
+        g.setItemDelegate(&stil);
+        const QImage vomStil = g.viewport()->grab().toImage();
+        g.setItemDelegate(eigenerMaler);
+        QCOMPARE(eigen, vomStil);
     }
 
 private:
