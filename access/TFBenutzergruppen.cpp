@@ -1,5 +1,6 @@
 #include "access/TFBenutzergruppen.h"
 #include "ui_TFBenutzergruppen.h"
+#include "core/Knopfbilder.h"
 
 #include "access/Modulschluessel.h"
 #include "access/Positionsliste.h"
@@ -64,12 +65,12 @@ TFBenutzergruppen::TFBenutzergruppen(QWidget* parent) : QDialog(parent), ui(std:
     ui->BitBtn5->setDefaultAction(ui->actAbbruch);
     ui->BitBtn4->setDefaultAction(ui->actLoeschen);
     ui->BitBtn2->setDefaultAction(ui->actSpeichern);
-    ui->actAnlegen->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    ui->actAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui->actLoeschen->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    ui->actSpeichern->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->ToolButton_Up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    ui->ToolButton_down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    ui->actAnlegen->setIcon(Knopfbild(QStringLiteral("datei_neu")));
+    ui->actAbbruch->setIcon(Knopfbild(QStringLiteral("abbruch")));
+    ui->actLoeschen->setIcon(Knopfbild(QStringLiteral("papierkorb")));
+    ui->actSpeichern->setIcon(Knopfbild(QStringLiteral("speichern")));
+    ui->ToolButton_Up->setIcon(Knopfbild(QStringLiteral("pfeil_hoch")));
+    ui->ToolButton_down->setIcon(Knopfbild(QStringLiteral("pfeil_runter")));
 
     quBenutzergruppen = neueAbfrage(this, QStringLiteral("quBenutzergruppen"));
     quSuchen = neueAbfrage(this, QStringLiteral("quSuchen"));

@@ -19,7 +19,7 @@
 #include "access/TFBenutzergruppen.h"
 #include "reference_tables/TFVorgaben.h"
 
-void ErzeugeInstanzen()
+void ErzeugeAnmeldeinstanzen()
 {
     QObject* app = QCoreApplication::instance();
     auto* haupt = new TFMain;
@@ -28,6 +28,15 @@ void ErzeugeInstanzen()
     FLogin = new TFLogin(haupt);
     TFMain::Anmeldung = [] { return FLogin->Start(); };
     fdmDB_Key = new TfdmDB_Key(app);
+    // The main window makes the rest after its first sign-in.
+    TFMain::Restliche_Instanzen = ErzeugeRestlicheInstanzen;
+}
+
+void ErzeugeRestlicheInstanzen()
+{
+    QObject* app = QCoreApplication::instance();
+    auto* haupt = qobject_cast<TFMain*>(FMain.data());
+    TFMain::Restliche_Instanzen = nullptr;
     FKurzmeldung = new TFKurzmeldung(haupt);
     // Made at start like every window, but each run of the command shows a new one.
     FPW_Wechsel = new TFPW_Wechsel(haupt);
@@ -61,4 +70,10 @@ void ErzeugeInstanzen()
     TFMain::Vorgaben_Start = [](const QString& Tabelle, const QString& ID_Feld, const QString& Feld) {
         return FVorgaben->Start(Tabelle, ID_Feld, Feld);
     };
+}
+
+void ErzeugeInstanzen()
+{
+    ErzeugeAnmeldeinstanzen();
+    ErzeugeRestlicheInstanzen();
 }

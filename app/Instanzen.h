@@ -2,9 +2,19 @@
 
 // Creates the program-wide windows and data modules, each into its global,
 // in this fixed order: FMain, FDM, FLogin, fdmDB_Key, FKurzmeldung,
-// FPW_Wechsel, fdmKontakt, FPLZ_Ort_Auswaehlen, fdmBenutzerrechte,
-// FMitarbeiter_suchen, FMitarbeiterverwaltung. The units
+// FPW_Wechsel, fdmKontakt, FDebitorverwaltung, FPLZ_Ort_Auswaehlen,
+// fdmBenutzerrechte, FMitarbeiter_suchen, FMitarbeiterverwaltung,
+// FBenutzergruppen, FGruppenrechte, FBenutzerrechte, FVorgaben. The units
 // reach one another through these globals, and a later one may use an
 // earlier one while it is made. Nothing is shown and no database is touched.
 // The windows belong to FMain, the data modules to the application object.
+//
+// The order is made in two steps, so the sign-in window appears without
+// waiting for windows nobody sees before signing in:
+// ErzeugeAnmeldeinstanzen() makes what the sign-in needs (FMain, FDM, FLogin,
+// fdmDB_Key) and leaves ErzeugeRestlicheInstanzen() with the main window,
+// which runs it once after its first sign-in and the colour scheme, before
+// it shows itself. ErzeugeInstanzen() makes all of them at once (the tests).
 void ErzeugeInstanzen();
+void ErzeugeAnmeldeinstanzen();
+void ErzeugeRestlicheInstanzen();

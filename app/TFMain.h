@@ -65,6 +65,9 @@ public:
     // Makes a new password window into FPW_Wechsel and returns it; the main
     // window shows it modally and frees it.
     static std::function<QDialog*()> PW_Wechsel_neu;
+    // Makes the windows nobody sees before signing in; run once after the
+    // first sign-in, before the main window shows (empty when they are made).
+    static std::function<void()> Restliche_Instanzen;
 
     // The command handlers, each given the action that ran it.
     void actMitarbeiter_suchenExecute(QObject* Sender);
