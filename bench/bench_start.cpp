@@ -6,7 +6,7 @@
 //
 // Each run starts the program, takes the time from the start of the process
 // to the mapping of the window "Login", reads the proportional set size
-// (Pss of /proc/PID/smaps_rollup) once the window has settled, presses
+// (from /proc/PID/smaps_rollup, see pssMB) once the window has settled, presses
 // Enter in it (the account of the bench signs in with an empty password),
 // waits for the window "FMain", sets it to the full screen, and reads the
 // proportional set size again. The bare program (bench_start_leer) runs the
@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <poll.h>
 #include <signal.h>
 #include <stdexcept>
@@ -150,19 +152,70 @@ private:
     xcb_keycode_t m_enter = 0;
 };
 
+// The proportional set size as if every shared page were shared by exactly
+// the two programs of a pair: private pages in full, shared pages half. The
+// plain Pss would also divide by every other process on the machine that
+// maps the same libraries, and so drift with what else runs.
 double pssMB(pid_t pid)
 {
     std::ifstream f("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string zeile;
-    while (std::getline(f, zeile))
-        if (zeile.rfind("Pss:", 0) == 0)
-            return std::strtod(zeile.c_str() + 4, nullptr) / 1024.0;
-    throw std::runtime_error("smaps_rollup nicht lesbar");
+    double privat = 0, geteilt = 0;
+    bool gelesen = false;
+    while (std::getline(f, zeile)) {
+        const auto wert = [&](const char* feld) {
+            return zeile.rfind(feld, 0) == 0 ? std::strtod(zeile.c_str() + std::strlen(feld), nullptr) : 0.0;
+        };
+        privat += wert("Private_Clean:") + wert("Private_Dirty:");
+        geteilt += wert("Shared_Clean:") + wert("Shared_Dirty:");
+        gelesen = gelesen || zeile.rfind("Rss:", 0) == 0;
+    }
+    if (!gelesen)
+        throw std::runtime_error("smaps_rollup nicht lesbar");
+    return (privat + geteilt / 2) / 1024.0;
+}
+
+// The largest parts of that size by mapping (file or [heap], [anon] ...),
+// printed for the warm-up run: where the memory goes.
+void aufschluesseln(pid_t pid, const std::string& wer)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/smaps");
+    std::map<std::string, double> teile;
+    std::string zeile, abbildung = "[anon]";
+    while (std::getline(f, zeile)) {
+        std::istringstream w(zeile);
+        std::string erstes;
+        w >> erstes;
+        if (erstes.empty())
+            continue;
+        if (erstes.back() != ':' || erstes.find('-') != std::string::npos) {
+            std::string feld;
+            abbildung = "[anon]";
+            for (int i = 0; i < 4 && (w >> feld); ++i) {
+            }
+            if (w >> feld)
+                abbildung = feld;
+            continue;
+        }
+        double kb = 0;
+        w >> kb;
+        if (erstes == "Private_Clean:" || erstes == "Private_Dirty:")
+            teile[abbildung] += kb;
+        else if (erstes == "Shared_Clean:" || erstes == "Shared_Dirty:")
+            teile[abbildung] += kb / 2;
+    }
+    std::vector<std::pair<double, std::string>> liste;
+    for (const auto& [name, kb] : teile)
+        liste.emplace_back(kb, name);
+    std::sort(liste.rbegin(), liste.rend());
+    std::printf("%s beim Hauptfenster, die groessten Teile:\n", wer.c_str());
+    for (std::size_t i = 0; i < liste.size() && i < 12; ++i)
+        std::printf("  %8.0f kB  %s\n", liste[i].first, liste[i].second.c_str());
 }
 
 void ruhe(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-Messung lauf(X& x, const std::string& programm)
+Messung lauf(X& x, const std::string& programm, bool zeigen = false)
 {
     Messung m;
     const auto t0 = Uhr::now();
@@ -198,6 +251,8 @@ Messung lauf(X& x, const std::string& programm)
     x.vollbild(haupt);
     ruhe(1000);
     m.hauptfensterMB = pssMB(pid);
+    if (zeigen)
+        aufschluesseln(pid, programm.substr(programm.rfind('/') + 1));
     return m;
 }
 
@@ -230,8 +285,8 @@ int main(int argc, char** argv)
     try {
         X x;
         // One run of each first, so both start with warm caches.
-        lauf(x, programm);
-        lauf(x, leer);
+        lauf(x, programm, true);
+        lauf(x, leer, true);
         std::vector<double> start[2], anmeldung[2], haupt[2], startQ, anmeldungQ, hauptQ;
         for (int i = 0; i < paare; ++i) {
             // Turn about which goes first, so neither always follows the other.
