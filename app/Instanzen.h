@@ -12,9 +12,16 @@
 // The order is made in two steps, so the sign-in window appears without
 // waiting for windows nobody sees before signing in:
 // ErzeugeAnmeldeinstanzen() makes what the sign-in needs (FMain, FDM, FLogin,
-// fdmDB_Key) and leaves ErzeugeRestlicheInstanzen() with the main window,
-// which runs it once after its first sign-in and the colour scheme, before
-// it shows itself. ErzeugeInstanzen() makes all of them at once (the tests).
+// fdmDB_Key) and leaves the rest with the main window, which makes it once
+// after its first sign-in and the colour scheme, before it shows itself:
+// FKurzmeldung, fdmKontakt, FPLZ_Ort_Auswaehlen and fdmBenutzerrechte (in
+// this order) at once, and each window that only a ribbon command opens
+// (FMitarbeiter_suchen, FMitarbeiterverwaltung, FGruppenrechte,
+// FBenutzerrechte, FVorgaben) when its command first runs; FPW_Wechsel and
+// FBenutzergruppen are made afresh by their commands, and FDebitorverwaltung,
+// which no command opens, is not made. ErzeugeRestlicheInstanzen() makes all
+// of the rest at once in the order above, and ErzeugeInstanzen() both steps
+// (the tests).
 void ErzeugeInstanzen();
 void ErzeugeAnmeldeinstanzen();
 void ErzeugeRestlicheInstanzen();
