@@ -1,5 +1,7 @@
 #include "access/Positionsliste.h"
 
+#include "core/Knopfbilder.h"
+
 #include "core/Designgroesse.h"
 #include "core/Farben.h"
 #include "platform/DatenPanelListe.h"
@@ -61,13 +63,12 @@ void Positionsliste::einrichten(int feldBreite, const Ereignisse& e)
     m_el.BitBtn5->setDefaultAction(m_el.actAbbruch);
     m_el.BitBtn4->setDefaultAction(m_el.actLoeschen);
     m_el.BitBtn2->setDefaultAction(m_el.actSpeichern);
-    const QStyle* stil = m_el.Liste->style();
-    m_el.actAnlegen->setIcon(stil->standardIcon(QStyle::SP_FileIcon));
-    m_el.actAbbruch->setIcon(stil->standardIcon(QStyle::SP_DialogCancelButton));
-    m_el.actLoeschen->setIcon(stil->standardIcon(QStyle::SP_TrashIcon));
-    m_el.actSpeichern->setIcon(stil->standardIcon(QStyle::SP_DialogSaveButton));
-    m_el.ToolButton_Up->setIcon(stil->standardIcon(QStyle::SP_ArrowUp));
-    m_el.ToolButton_down->setIcon(stil->standardIcon(QStyle::SP_ArrowDown));
+    m_el.actAnlegen->setIcon(Knopfbild(QStringLiteral("datei_neu")));
+    m_el.actAbbruch->setIcon(Knopfbild(QStringLiteral("abbruch")));
+    m_el.actLoeschen->setIcon(Knopfbild(QStringLiteral("papierkorb")));
+    m_el.actSpeichern->setIcon(Knopfbild(QStringLiteral("speichern")));
+    m_el.ToolButton_Up->setIcon(Knopfbild(QStringLiteral("pfeil_hoch")));
+    m_el.ToolButton_down->setIcon(Knopfbild(QStringLiteral("pfeil_runter")));
 
     m_el.Liste->setAbfrage(m_quListe);
 

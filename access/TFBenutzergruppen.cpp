@@ -1,5 +1,6 @@
 #include "access/TFBenutzergruppen.h"
 #include "ui_TFBenutzergruppen.h"
+#include "core/Knopfbilder.h"
 
 #include "access/Modulschluessel.h"
 #include "access/Positionsliste.h"

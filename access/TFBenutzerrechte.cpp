@@ -1,5 +1,6 @@
 #include "access/TFBenutzerrechte.h"
 #include "ui_TFBenutzerrechte.h"
+#include "core/Knopfbilder.h"
 
 #include "access/Modulschluessel.h"
 #include "core/Designgroesse.h"
@@ -99,9 +100,9 @@ TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::m
     ui->setupUi(this);
 
 
-    ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->btnAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    ui->JvXPButton_LoginName->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->BitBtn5->setIcon(Knopfbild(QStringLiteral("speichern")));
+    ui->btnAbbruch->setIcon(Knopfbild(QStringLiteral("schliessen")));
+    ui->JvXPButton_LoginName->setIcon(Knopfbild(QStringLiteral("speichern")));
     m_ImageList1 << Statusbild(false) << Statusbild(true);
 
     quBenutzer = neueAbfrage(this, QStringLiteral("quBenutzer"));

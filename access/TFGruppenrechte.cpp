@@ -1,5 +1,6 @@
 #include "access/TFGruppenrechte.h"
 #include "ui_TFGruppenrechte.h"
+#include "core/Knopfbilder.h"
 
 #include "access/Modulschluessel.h"
 #include "access/Rechte_pruefen.h"
@@ -35,9 +36,9 @@ TFGruppenrechte::TFGruppenrechte(QWidget* parent) : QWidget(parent), ui(std::mak
 {
     ui->setupUi(this);
 
-    ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->btnAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui->BitBtn4->setIcon(Knopfbild(QStringLiteral("speichern")));
+    ui->BitBtn5->setIcon(Knopfbild(QStringLiteral("speichern")));
+    ui->btnAbbruch->setIcon(Knopfbild(QStringLiteral("schliessen")));
     // The panel's caption lies behind its controls and takes no clicks.
     ui->Panel3Caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     Fenstergeruest::rechtsAusrichten(ui->Panel2);

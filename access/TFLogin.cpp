@@ -1,5 +1,6 @@
 #include "access/TFLogin.h"
 #include "ui_TFLogin.h"
+#include "core/Knopfbilder.h"
 
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
@@ -67,8 +68,8 @@ TFLogin::TFLogin(QWidget* parent)
     setWindowOpacity(kDeckkraft);
 
     ui->Image1->setPixmap(Schloss());
-    ui->sbOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui->sbAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->sbOK->setIcon(Knopfbild(QStringLiteral("ok")));
+    ui->sbAbbruch->setIcon(Knopfbild(QStringLiteral("abbruch")));
 
     Timer_Error = new QTimer(this);
     Timer_Error->setObjectName(QStringLiteral("Timer_Error"));

@@ -1,5 +1,6 @@
 #include "access/TFPW_Wechsel.h"
 #include "ui_TFPW_Wechsel.h"
+#include "core/Knopfbilder.h"
 
 #include "core/Designgroesse.h"
 #include "platform/Fehleranzeige.h"
@@ -30,8 +31,8 @@ void zurueckweisen(const QString& text, QWidget* feld)
 TFPW_Wechsel::TFPW_Wechsel(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFPW_Wechsel>())
 {
     ui->setupUi(this);
-    ui->btnErfassen->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui->btnAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->btnErfassen->setIcon(Knopfbild(QStringLiteral("ok")));
+    ui->btnAbbruch->setIcon(Knopfbild(QStringLiteral("abbruch")));
 
     connect(ui->btnErfassen, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { btnErfassenClick(); }));
     connect(ui->btnAbbruch, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { btnAbbruchClick(); }));

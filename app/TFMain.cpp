@@ -20,6 +20,7 @@ Andockfenster<> TFMain::Gruppenrechte;
 std::function<bool(const QString&, const QString&, const QString&)> TFMain::Vorgaben_Start;
 std::function<void()> TFMain::Benutzergruppen_neu_starten;
 std::function<QDialog*()> TFMain::PW_Wechsel_neu;
+std::function<void()> TFMain::Restliche_Instanzen;
 
 Bildliste::Bildliste(const QString& name, QSize groesse, QObject* parent) : QObject(parent), Groesse(groesse)
 {
@@ -34,8 +35,8 @@ TFMain::TFMain(QWidget* parent) : TFMainSchnittstelle(parent), ui(std::make_uniq
     Pixelschriften_anwenden(this);
     setWindowState(Qt::WindowMaximized);
 
+    // Its picture is read when it is first asked for, not at start.
     m_imglWorstCase = new Bildliste(QStringLiteral("imglWorstCase"), QSize(256, 256), this);
-    m_imglWorstCase->Bilder << QPixmap(QStringLiteral(":/bilder/kein_foto.png"));
 
     ui->Ribbon1->bindeAktionen(this);
     using Handler = void (TFMain::*)(QObject*);
@@ -69,7 +70,12 @@ void TFMain::Menu_freigeben()
         haupt->ui->Ribbon1->setHideTabs(false);
 }
 
-QPixmap TFMain::imglWorstCase() const { return m_imglWorstCase->Bilder.value(0); }
+QPixmap TFMain::imglWorstCase() const
+{
+    if (m_imglWorstCase->Bilder.isEmpty())
+        m_imglWorstCase->Bilder << QPixmap(QStringLiteral(":/bilder/kein_foto.png"));
+    return m_imglWorstCase->Bilder.value(0);
+}
 
 void TFMain::setVisible(bool visible)
 {
@@ -81,6 +87,9 @@ void TFMain::setVisible(bool visible)
             close();
             return;
         }
+        // After every message of the start, before anything can use them.
+        if (Restliche_Instanzen)
+            std::exchange(Restliche_Instanzen, nullptr)();
     }
     TFMainSchnittstelle::setVisible(visible);
 }

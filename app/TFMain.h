@@ -24,11 +24,13 @@ public:
 };
 
 // A module window that the main window docks below its ribbon: the
-// program-wide instance made at start, and its Start.
+// program-wide instance made at start, and its Start. Erzeugen, where set,
+// makes the instance when it is first needed and stands for Fenster.
 template <typename... Argumente>
 struct Andockfenster {
     QPointer<QWidget> Fenster;
     std::function<void(Argumente...)> Start;
+    std::function<QWidget*()> Erzeugen = {};
 };
 
 // The main window: the ribbon whose commands open the module windows, the
@@ -65,6 +67,9 @@ public:
     // Makes a new password window into FPW_Wechsel and returns it; the main
     // window shows it modally and frees it.
     static std::function<QDialog*()> PW_Wechsel_neu;
+    // Makes the windows nobody sees before signing in; run once after the
+    // first sign-in, before the main window shows (empty when they are made).
+    static std::function<void()> Restliche_Instanzen;
 
     // The command handlers, each given the action that ran it.
     void actMitarbeiter_suchenExecute(QObject* Sender);
@@ -98,11 +103,12 @@ private:
     void Modul_starten(const Andockfenster<Argumente...>& modul, Werte&&... werte)
     {
         Menu_sperren();
-        if (!modul.Fenster || !modul.Start) {
+        QWidget* fenster = modul.Erzeugen ? modul.Erzeugen() : modul.Fenster.data();
+        if (!fenster || !modul.Start) {
             Menu_freigeben();
             return;
         }
-        andocken(modul.Fenster);
+        andocken(fenster);
         modul.Start(std::forward<Werte>(werte)...);
     }
 

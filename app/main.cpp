@@ -35,7 +35,9 @@ int main(int argc, char** argv)
     // program; closing the main window does.
     app.setQuitOnLastWindowClosed(false);
 
-    ErzeugeInstanzen();
+    // The windows behind the sign-in are made by the main window once the
+    // user has signed in.
+    ErzeugeAnmeldeinstanzen();
     // Queued: the main window may close during its first showing, before
     // the event loop runs.
     QObject::connect(qobject_cast<TFMain*>(FMain.data()), &TFMain::geschlossen, &app, &QApplication::quit,

@@ -1,5 +1,6 @@
 #include "contact_windows/TFMitarbeiterverwaltung.h"
 #include "ui_TFMitarbeiterverwaltung.h"
+#include "core/Knopfbilder.h"
 
 #include "access/Modulschluessel.h"
 #include "contact_windows/Kontaktfelder.h"
@@ -45,9 +46,9 @@ TFMitarbeiterverwaltung::TFMitarbeiterverwaltung(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFMitarbeiterverwaltung>())
 {
     ui->setupUi(this);
-    ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->btnAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    ui->btnBild->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    ui->BitBtn5->setIcon(Knopfbild(QStringLiteral("speichern")));
+    ui->btnAbbruch->setIcon(Knopfbild(QStringLiteral("schliessen")));
+    ui->btnBild->setIcon(Knopfbild(QStringLiteral("ordner_oeffnen")));
     ui->JvPageControl1->setCurrentWidget(ui->TabSheet2);
 
     new Tippgrenze(ui->edPersNr, 5);

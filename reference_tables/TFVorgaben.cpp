@@ -1,5 +1,6 @@
 #include "reference_tables/TFVorgaben.h"
 #include "ui_TFVorgaben.h"
+#include "core/Knopfbilder.h"
 
 #include "access/Modulschluessel.h"
 #include "access/Positionsliste.h"

@@ -1,6 +1,7 @@
-// Draws the program's pictures (ribbon icons, the notice's tick and the
-// picture shown when no photo can be shown) into PNG files. The files are
-// kept in the source tree (app/bilder, and core/bilder for the notice's tick)
+// Draws the program's pictures (ribbon icons, the notice's tick, the buttons'
+// pictures and the picture shown when no photo can be shown) into PNG files.
+// The files are kept in the source tree (app/bilder, and core/bilder for the
+// notice's tick and the buttons' pictures)
 // and compiled into the program through the .qrc files there; after changing
 // a drawing run, from the project's root folder,
 //   cmake --build <build> --target halvaro_bilder && <build>/tools/halvaro_bilder .
@@ -226,5 +227,105 @@ int main(int argc, char** argv)
         const qreal d = 108 * M_SQRT1_2;
         p.drawLine(QPointF(128 - d, 128 - d), QPointF(128 + d, 128 + d));
     }));
+    // The buttons' pictures of the windows, drawn after the toolkit's own
+    // standard pictures they replace, so the windows need no icon theme.
+    ok &= speichere(kern, QStringLiteral("knopf_ok.png"), zeichne(32, [](QPainter& p) {
+        // A green arrow that comes down and turns to the left (Enter).
+        p.setPen(QPen(kGruen.darker(150), 1.2));
+        p.setBrush(kGruen);
+        QPainterPath a;
+        a.moveTo(22, 4);
+        a.lineTo(29, 4);
+        a.lineTo(29, 21);
+        a.lineTo(13, 21);
+        a.lineTo(13, 28);
+        a.lineTo(2, 17.5);
+        a.lineTo(13, 7);
+        a.lineTo(13, 14);
+        a.lineTo(22, 14);
+        a.closeSubpath();
+        p.drawPath(a);
+    }));
+    ok &= speichere(kern, QStringLiteral("knopf_abbruch.png"), zeichne(32, [](QPainter& p) {
+        // A red cross, drawn like two brush strokes.
+        p.setPen(QPen(kRot.darker(120), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(9, 5), QPointF(22, 27));
+        p.drawLine(QPointF(24, 5), QPointF(8, 27));
+    }));
+    ok &= speichere(kern, QStringLiteral("knopf_schliessen.png"), zeichne(32, [](QPainter& p) {
+        p.setPen(QPen(QColor(0x20, 0x20, 0x20), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 6), QPointF(24, 26));
+        p.drawLine(QPointF(24, 6), QPointF(8, 26));
+    }));
+    ok &= speichere(kern, QStringLiteral("knopf_speichern.png"), zeichne(32, [](QPainter& p) {
+        // A floppy disk.
+        p.setPen(QPen(kDunkel, 1.2));
+        p.setBrush(kBlau);
+        QPainterPath d;
+        d.moveTo(4, 4);
+        d.lineTo(24, 4);
+        d.lineTo(28, 8);
+        d.lineTo(28, 28);
+        d.lineTo(4, 28);
+        d.closeSubpath();
+        p.drawPath(d);
+        p.setBrush(QColor(0xe8, 0xe8, 0xe8));
+        p.drawRect(QRectF(9, 4, 13, 8));
+        p.setBrush(kDunkel);
+        p.drawRect(QRectF(17, 5.5, 3, 5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 16, 16, 12));
+        p.setPen(QPen(kGrau, 1));
+        for (qreal y : {20.0, 23.5})
+            p.drawLine(QPointF(10, y), QPointF(22, y));
+    }));
+    ok &= speichere(kern, QStringLiteral("knopf_ordner_oeffnen.png"), zeichne(32, [](QPainter& p) {
+        p.setPen(QPen(kBlau.darker(150), 1));
+        p.setBrush(kBlau);
+        QPainterPath hinten;
+        hinten.moveTo(3, 8);
+        hinten.lineTo(11, 8);
+        hinten.lineTo(13, 11);
+        hinten.lineTo(25, 11);
+        hinten.lineTo(25, 26);
+        hinten.lineTo(3, 26);
+        hinten.closeSubpath();
+        p.drawPath(hinten);
+        p.setBrush(kHellblau);
+        p.drawPolygon(QPolygonF({QPointF(3, 26), QPointF(8, 15), QPointF(30, 15), QPointF(25, 26)}));
+    }));
+    ok &= speichere(kern, QStringLiteral("knopf_datei_neu.png"), zeichne(32, [](QPainter& p) {
+        p.setPen(QPen(kGrau.darker(130), 1.2));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(7, 3), QPointF(19, 3), QPointF(26, 10), QPointF(26, 29), QPointF(7, 29)}));
+        p.setBrush(QColor(0xd8, 0xd8, 0xd8));
+        p.drawPolygon(QPolygonF({QPointF(19, 3), QPointF(19, 10), QPointF(26, 10)}));
+    }));
+    ok &= speichere(kern, QStringLiteral("knopf_papierkorb.png"), zeichne(32, [](QPainter& p) {
+        p.setPen(QPen(kDunkel, 1.2));
+        p.setBrush(QColor(0xb0, 0xb8, 0xc0));
+        p.drawPolygon(QPolygonF({QPointF(8, 9), QPointF(24, 9), QPointF(22, 29), QPointF(10, 29)}));
+        p.drawRoundedRect(QRectF(5, 6, 22, 3.5), 1, 1);
+        p.drawRoundedRect(QRectF(12.5, 3, 7, 3), 1, 1);
+        p.setPen(QPen(kDunkel, 1.2));
+        for (qreal x : {12.5, 16.0, 19.5})
+            p.drawLine(QPointF(x, 12), QPointF(x, 26));
+    }));
+    const auto pfeil = [](QPainter& p, bool hoch) {
+        // A white arrow in a green disc.
+        p.setPen(QPen(kGruen.darker(150), 1));
+        p.setBrush(kGruen);
+        p.drawEllipse(QRectF(2, 2, 28, 28));
+        if (!hoch) {
+            p.translate(32, 32);
+            p.rotate(180);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(16, 7), QPointF(25, 16), QPointF(19.5, 16), QPointF(19.5, 25),
+                                 QPointF(12.5, 25), QPointF(12.5, 16), QPointF(7, 16)}));
+    };
+    ok &= speichere(kern, QStringLiteral("knopf_pfeil_hoch.png"), zeichne(32, [&](QPainter& p) { pfeil(p, true); }));
+    ok &= speichere(kern, QStringLiteral("knopf_pfeil_runter.png"), zeichne(32, [&](QPainter& p) { pfeil(p, false); }));
     return ok ? 0 : 1;
 }
