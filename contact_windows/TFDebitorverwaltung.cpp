@@ -103,10 +103,7 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
         return;
     }
     try {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, toolkitFarbe(0));
-        setPalette(p);
-        setAutoFillBackground(true);
+        Fenstergeruest::Hintergrund(this, toolkitFarbe(0));
         m_kontaktfelder->Vorgaben_laden();
         Kontakt = std::make_unique<TKontakt>();
         Kontakt->Init(QStringLiteral("Debitor"));

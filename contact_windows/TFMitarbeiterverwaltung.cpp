@@ -123,10 +123,7 @@ void TFMitarbeiterverwaltung::Start(const QString& Status, const QString& Mitarb
     }
     try {
         JPG = std::make_unique<QImage>();
-        QPalette p = palette();
-        p.setColor(QPalette::Window, toolkitFarbe(0));
-        setPalette(p);
-        setAutoFillBackground(true);
+        Fenstergeruest::Hintergrund(this, toolkitFarbe(0));
         Vorgaben_laden();
         Kontakt = std::make_unique<TKontakt>();
         Kontakt->Init(QStringLiteral("Mitarbeiter"));

@@ -73,6 +73,9 @@ void Dialograhmen(QDialog* dialog, Escape escape, bool festeGroesse)
 
 void Hintergrund(QWidget* fenster, const QColor& farbe)
 {
+    // Polishing at the first showing applies the layout's style sheet to the
+    // palette; done first, it cannot overwrite the colour set here.
+    fenster->ensurePolished();
     QPalette p = fenster->palette();
     p.setColor(QPalette::Window, farbe);
     fenster->setPalette(p);

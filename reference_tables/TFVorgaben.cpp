@@ -29,6 +29,8 @@ bool geschuetzt(const QString& text) { return text.isEmpty() || text == QLatin1S
 
 void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, qint32 wert)
 {
+    // Polished first, so the first showing cannot reset the colour.
+    w->ensurePolished();
     QPalette p = w->palette();
     p.setColor(rolle, toolkitFarbe(wert));
     w->setPalette(p);
