@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
 
 QPointer<TFBenutzerrechte> FBenutzerrechte;
 
