@@ -95,9 +95,7 @@ QPixmap Statusbild(bool haken)
 
 TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFBenutzerrechte>())
 {
-    setObjectName(QStringLiteral("FBenutzerrechte"));
     ui->setupUi(this);
-
 
     ui->BitBtn5->setIcon(Knopfbild(QStringLiteral("speichern")));
     ui->btnAbbruch->setIcon(Knopfbild(QStringLiteral("schliessen")));
