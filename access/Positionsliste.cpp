@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 #include <QWidget>
 

@@ -76,7 +76,6 @@ public:
     // Table, key column and text column. False, and nothing changed, when
     // one of them is no plain identifier.
     bool setTabelle(const QString& Tabelle, const QString& ID_Feld, const QString& Feld);
-    QString Tabelle() const { return m_tabelle; }
 
     // Browse mode; also what leaving the edit mode does: the entry field
     // cleared and hidden with its caption, the move buttons shown, F2 and F3

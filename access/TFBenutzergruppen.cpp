@@ -1,6 +1,5 @@
 #include "access/TFBenutzergruppen.h"
 #include "ui_TFBenutzergruppen.h"
-#include "core/Knopfbilder.h"
 
 #include "access/Modulschluessel.h"
 #include "access/Positionsliste.h"

@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
 
 QPointer<TFBenutzerrechte> FBenutzerrechte;
 
@@ -96,9 +95,7 @@ QPixmap Statusbild(bool haken)
 
 TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFBenutzerrechte>())
 {
-    setObjectName(QStringLiteral("FBenutzerrechte"));
     ui->setupUi(this);
-
 
     ui->BitBtn5->setIcon(Knopfbild(QStringLiteral("speichern")));
     ui->btnAbbruch->setIcon(Knopfbild(QStringLiteral("schliessen")));
@@ -229,36 +226,35 @@ void TFBenutzerrechte::Benutzerliste_laden()
     DatenGitter* gitter = ui->JvDBGrid1;
     {
         Sanduhr sanduhr;
-        bool gesperrt = true;
-        quBenutzer->disableControls();
         // A rebuild that fails leaves the list empty and says nothing.
         try {
-            const QString S = gitter->SortedField();
-            for (int i = 0; i < gitter->spaltenAnzahl(); ++i)
-                gitter->setTitelFett(i, gitter->spaltenFeld(i) == S);
+            {
+                AnzeigeSperre sperre(*quBenutzer);
+                const QString S = gitter->SortedField();
+                for (int i = 0; i < gitter->spaltenAnzahl(); ++i)
+                    gitter->setTitelFett(i, gitter->spaltenFeld(i) == S);
 
-            const Sortierung* sortierung = nullptr;
-            for (const Sortierung& s : Sortierungen())
-                if (s.feld == S.toUpper())
-                    sortierung = &s;
-            if (!sortierung)
-                throw Fehler(QStringLiteral("Nach '%1' kann nicht sortiert werden").arg(S));
-            const QString richtung = gitter->SortMarker() == DatenGitter::SortMarke::Down ? QStringLiteral(" DESC")
-                                                                                          : QStringLiteral(" ASC");
-            quBenutzer->setSQL(kBenutzerliste.arg(sortierung->suchspalte,
-                                                  sortierung->ordnung.join(richtung + QStringLiteral(", ")) + richtung));
-            quBenutzer->setText(QStringLiteral("Suchbegriff"), likeMuster(ui->edSuche->text()) + QLatin1Char('%'));
-            quBenutzer->open();
-            quBenutzer->enableControls();
-            gesperrt = false;
+                const Sortierung* sortierung = nullptr;
+                for (const Sortierung& s : Sortierungen())
+                    if (s.feld == S.toUpper())
+                        sortierung = &s;
+                if (!sortierung)
+                    throw Fehler(QStringLiteral("Nach '%1' kann nicht sortiert werden").arg(S));
+                const QString richtung = gitter->SortMarker() == DatenGitter::SortMarke::Down
+                    ? QStringLiteral(" DESC")
+                    : QStringLiteral(" ASC");
+                quBenutzer->setSQL(kBenutzerliste.arg(
+                    sortierung->suchspalte, sortierung->ordnung.join(richtung + QStringLiteral(", ")) + richtung));
+                quBenutzer->setText(QStringLiteral("Suchbegriff"),
+                                    likeMuster(ui->edSuche->text()) + QLatin1Char('%'));
+                quBenutzer->open();
+            }
 
             // The list stays on the employee chosen last, if it still holds him.
             if (!sAusgewBenutzer.isEmpty())
                 quBenutzer->locate(QStringLiteral("PERSONALNUMMER"), sAusgewBenutzer);
         } catch (const std::exception&) {
         }
-        if (gesperrt)
-            quBenutzer->enableControls();
     }
     ui->Memo1->setPlainText(quBenutzer->sql());
 }

@@ -16,8 +16,6 @@
 #include "platform/Meldungen.h"
 #include "platform/SuchKombobox.h"
 
-#include <QStyle>
-
 QPointer<TFGruppenrechte> FGruppenrechte;
 
 namespace {

@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QTimer>
 
 QPointer<TFLogin> FLogin;

@@ -13,7 +13,6 @@
 
 #include <QShowEvent>
 #include <QScreen>
-#include <QStyle>
 
 QPointer<TFPW_Wechsel> FPW_Wechsel;
 

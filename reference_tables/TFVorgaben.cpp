@@ -1,6 +1,5 @@
 #include "reference_tables/TFVorgaben.h"
 #include "ui_TFVorgaben.h"
-#include "core/Knopfbilder.h"
 
 #include "access/Modulschluessel.h"
 #include "access/Positionsliste.h"
@@ -11,7 +10,6 @@
 #include "platform/DbAbfrage.h"
 #include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
-
 
 QPointer<TFVorgaben> FVorgaben;
 
@@ -26,15 +24,6 @@ const QString kNichtVerschiebbar = QStringLiteral("Der markierte Datensatz kann 
 
 // The first, empty entry: its text is empty or one blank.
 bool geschuetzt(const QString& text) { return text.isEmpty() || text == QLatin1String(" "); }
-
-void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, qint32 wert)
-{
-    // Polished first, so the first showing cannot reset the colour.
-    w->ensurePolished();
-    QPalette p = w->palette();
-    p.setColor(rolle, toolkitFarbe(wert));
-    w->setPalette(p);
-}
 
 }
 
@@ -96,9 +85,13 @@ void TFVorgaben::Rechte_pruefen()
 
 void TFVorgaben::Farben_setzen()
 {
-    farbeSetzen(this, QPalette::Window, Farbschema.Hintergrund);
-    farbeSetzen(ui->JvToolBar1, QPalette::Window, Farbschema.Hintergrund);
-    farbeSetzen(ui->Edit1, QPalette::Base, Farbschema.Feld_muss);
+    Fenstergeruest::Hintergrund(this, toolkitFarbe(Farbschema.Hintergrund));
+    Fenstergeruest::Hintergrund(ui->JvToolBar1, toolkitFarbe(Farbschema.Hintergrund));
+    // Polished first, so the first showing cannot reset the colour.
+    ui->Edit1->ensurePolished();
+    QPalette feld = ui->Edit1->palette();
+    feld.setColor(QPalette::Base, toolkitFarbe(Farbschema.Feld_muss));
+    ui->Edit1->setPalette(feld);
     ui->DBCtrlGrid1->setColor(toolkitFarbe(Farbschema.CtrlGrid_Color));
     ui->DBCtrlGrid1->setSelectedColor(toolkitFarbe(Farbschema.CtrlGrid_Select));
     ui->DBCtrlGrid1->feld()->setFarbe(toolkitFarbe(Farbschema.CtrlGrid_DBEdit));
