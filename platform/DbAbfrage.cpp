@@ -1,13 +1,12 @@
 #include "platform/DbAbfrage.h"
 
-#include <QPointer>
-#include <memory>
 #include "platform/DbVerbindung.h"
 #include "platform/Fehleranzeige.h"
 #include "platform/Textwerkzeuge.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -451,8 +450,6 @@ QPointer<DbVerbindung> g_programmverbindung;
 DbVerbindung* DbAbfrage::verbindung() const { return m_verbindung ? m_verbindung : g_programmverbindung.data(); }
 
 void DbAbfrage::setProgrammverbindung(DbVerbindung* verbindung) { g_programmverbindung = verbindung; }
-
-DbVerbindung* DbAbfrage::programmverbindung() { return g_programmverbindung; }
 
 DbAbfrage* neueAbfrage(QObject* eltern, const QString& name)
 {
