@@ -193,8 +193,13 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
 
     // The action after a lost connection finds it restored (outside a
     // transaction; inside one the transaction has failed already).
-    if (verbindung->istVerloren() && !verbindung->inTransaktion())
-        verbindung->wiederherstellen();
+    if (verbindung->istVerloren() && !verbindung->inTransaktion()) {
+        try {
+            verbindung->wiederherstellen();
+        } catch (const DatenbankFehler& e) {
+            throw fehler(e.text());
+        }
+    }
 
     bool ok = false;
     std::unique_ptr<QSqlQuery> qz = lauf(verbindung, ok);
@@ -202,16 +207,16 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
         const QString text = sqlFehlertext(qz->lastError());
         verbindung->verlorenMelden();
         if (verbindung->inTransaktion())
-            throw DatenbankFehler(text);
+            throw fehler(text);
         // Opened again once. Only a read is run again: a write may have
         // landed before the connection broke, so its failure is shown.
         try {
             verbindung->wiederherstellen();
         } catch (const DatenbankFehler&) {
-            throw DatenbankFehler(text);
+            throw fehler(text);
         }
         if (!mitZeilen || !istLesend(m_sqlAusgefuehrt))
-            throw DatenbankFehler(text);
+            throw fehler(text);
         qz = lauf(verbindung, ok);
     }
     QSqlQuery& q = *qz;
