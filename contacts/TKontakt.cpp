@@ -12,9 +12,7 @@
 #include "contacts/TfdmKontakt.h"
 #include "core/ToolHashMD5.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QGuiApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -61,7 +59,7 @@ qint32 nummerAusSchluessel(qint32 k, qint32 s)
     return static_cast<qint32>(static_cast<quint32>(k) + static_cast<quint32>(s) - 1u);
 }
 
-QString heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+QString heute() { return QDate::currentDate().toString(Datumsformat); }
 
 qint32 ganzzahlOder(const QString& text, qint32 vorgabe)
 {

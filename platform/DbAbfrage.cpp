@@ -1,13 +1,12 @@
 #include "platform/DbAbfrage.h"
 
-#include <QPointer>
-#include <memory>
 #include "platform/DbVerbindung.h"
 #include "platform/Fehleranzeige.h"
 #include "platform/Textwerkzeuge.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -194,8 +193,13 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
 
     // The action after a lost connection finds it restored (outside a
     // transaction; inside one the transaction has failed already).
-    if (verbindung->istVerloren() && !verbindung->inTransaktion())
-        verbindung->wiederherstellen();
+    if (verbindung->istVerloren() && !verbindung->inTransaktion()) {
+        try {
+            verbindung->wiederherstellen();
+        } catch (const DatenbankFehler& e) {
+            throw fehler(e.text());
+        }
+    }
 
     bool ok = false;
     std::unique_ptr<QSqlQuery> qz = lauf(verbindung, ok);
@@ -203,16 +207,16 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
         const QString text = sqlFehlertext(qz->lastError());
         verbindung->verlorenMelden();
         if (verbindung->inTransaktion())
-            throw DatenbankFehler(text);
+            throw fehler(text);
         // Opened again once. Only a read is run again: a write may have
         // landed before the connection broke, so its failure is shown.
         try {
             verbindung->wiederherstellen();
         } catch (const DatenbankFehler&) {
-            throw DatenbankFehler(text);
+            throw fehler(text);
         }
         if (!mitZeilen || !istLesend(m_sqlAusgefuehrt))
-            throw DatenbankFehler(text);
+            throw fehler(text);
         qz = lauf(verbindung, ok);
     }
     QSqlQuery& q = *qz;
@@ -451,8 +455,6 @@ QPointer<DbVerbindung> g_programmverbindung;
 DbVerbindung* DbAbfrage::verbindung() const { return m_verbindung ? m_verbindung : g_programmverbindung.data(); }
 
 void DbAbfrage::setProgrammverbindung(DbVerbindung* verbindung) { g_programmverbindung = verbindung; }
-
-DbVerbindung* DbAbfrage::programmverbindung() { return g_programmverbindung; }
 
 DbAbfrage* neueAbfrage(QObject* eltern, const QString& name)
 {

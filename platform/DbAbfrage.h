@@ -36,7 +36,6 @@ public:
     // The program's one connection, used by every query that was given none
     // of its own. The database module sets it when it is made.
     static void setProgrammverbindung(DbVerbindung* verbindung);
-    static DbVerbindung* programmverbindung();
 
     // Setting the text closes the query and forgets every bound value.
     void setSQL(const QString& sql);

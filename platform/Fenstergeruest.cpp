@@ -19,12 +19,10 @@ public:
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override
     {
-        if (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride) {
+        if (ereignis->type() == QEvent::KeyPress) {
             auto* taste = static_cast<QKeyEvent*>(ereignis);
-            if (taste->key() == Qt::Key_Escape || taste->matches(QKeySequence::Cancel)) {
-                if (ereignis->type() == QEvent::KeyPress)
-                    return true;
-            }
+            if (taste->key() == Qt::Key_Escape || taste->matches(QKeySequence::Cancel))
+                return true;
         }
         return QObject::eventFilter(ziel, ereignis);
     }
