@@ -102,7 +102,8 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
         Modul_beenden(this);
         return;
     }
-    try {
+    // The user must not be left with a half-filled window.
+    Modul_oeffnen(this, [&] {
         Fenstergeruest::Hintergrund(this, toolkitFarbe(0));
         m_kontaktfelder->Vorgaben_laden();
         Kontakt = std::make_unique<TKontakt>();
@@ -129,11 +130,7 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
         ui->lblDSGeloescht->setVisible(Kontakt->Geloescht);
         show();
         activateWindow();
-    } catch (const std::exception& e) {
-        // The user must not be left with a half-filled window.
-        Fehleranzeige::zeigen(e);
-        Modul_beenden(this);
-    }
+    });
 }
 
 bool TFDebitorverwaltung::Rechte_pruefen()
@@ -267,11 +264,12 @@ void TFDebitorverwaltung::btnSpeichernClick()
         return;
     }
 
-    // In the order of the form; the keys are those the contact fields keep.
+    // In the order of the form. Salutation, title, postcode with place and
+    // country, and the remarks come from the contact fields; the remarks go
+    // back as loaded while unedited.
     TKontakt& k = *Kontakt;
+    m_kontaktfelder->uebernehmen(k);
     k.Kunden_Nr = ui->edKundenNr->text();
-    k.Anrede_ID = m_kontaktfelder->sAnrede_ID;
-    k.Titel_ID = m_kontaktfelder->sTitel_ID;
     k.Nachname = ui->edNachname->text();
     k.Vorname = ui->edVorname->text();
     k.Firma = ui->edFirma->text();
@@ -318,8 +316,6 @@ void TFDebitorverwaltung::btnSpeichernClick()
     k.Iban2 = ui->edIBAN2->text();
     k.Konto2 = ui->edKonto2->text();
     k.Kontoinhaber2 = ui->edKontoinhaber2->text();
-    // The memo shows the record's remarks; unedited they go back as loaded.
-    k.Anmerkungen = m_kontaktfelder->Anmerkungen();
 
     // The record shows its own notice, or its own failure message.
     k.SpeichereDaten();

@@ -23,7 +23,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QStyle>
 
 QPointer<TFMitarbeiterverwaltung> FMitarbeiterverwaltung;
 
@@ -121,7 +120,8 @@ void TFMitarbeiterverwaltung::Start(const QString& Status, const QString& Mitarb
         Modul_beenden(this);
         return;
     }
-    try {
+    // The user must not be left with a half-filled window and no ribbon.
+    Modul_oeffnen(this, [&] {
         JPG = std::make_unique<QImage>();
         Fenstergeruest::Hintergrund(this, toolkitFarbe(0));
         Vorgaben_laden();
@@ -146,11 +146,7 @@ void TFMitarbeiterverwaltung::Start(const QString& Status, const QString& Mitarb
         else
             show();
         ui->jvDBSearchCB_Anrede->setFocus();
-    } catch (const std::exception& e) {
-        // The user must not be left with a half-filled window and no ribbon.
-        Fehleranzeige::zeigen(e);
-        Modul_beenden(this);
-    }
+    });
 }
 
 void TFMitarbeiterverwaltung::closeEvent(QCloseEvent* event)
