@@ -13,6 +13,8 @@ TfdmKontakt::TfdmKontakt(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("fdmKontakt"));
     quKontakt = neueAbfrage(this, QStringLiteral("quKontakt"));
+    // The search runs the same statement at every keystroke.
+    quKontakt->setAnweisungBehalten(true);
     dsKontakt = new KontaktDatenquelle(quKontakt, this);
     dsKontakt->setObjectName(QStringLiteral("dsKontakt"));
     quSpeichern = neueAbfrage(this, QStringLiteral("quSpeichern"));

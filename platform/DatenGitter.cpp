@@ -171,6 +171,9 @@ private:
         const QRect textfeld = option.rect.adjusted(rand, 0, -rand, 0);
 
         QTextLayout satz(text, option.font);
+        // Keeps the shaped glyphs from the layout for the drawing, which
+        // would otherwise shape the text a second time.
+        satz.setCacheEnabled(true);
         QTextLine zeile;
         if (!text.isEmpty()) {
             QTextOption textoption;

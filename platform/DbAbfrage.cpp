@@ -155,21 +155,46 @@ void DbAbfrage::setNull(const QString& name)
     setWert(name, QVariant(QMetaType::fromType<QString>()));
 }
 
-std::unique_ptr<QSqlQuery> DbAbfrage::lauf(DbVerbindung* verbindung, bool& ok) const
+QSqlQuery& DbAbfrage::lauf(DbVerbindung* verbindung, bool& ok)
 {
-    auto q = std::make_unique<QSqlQuery>(verbindung->db());
-    q->setForwardOnly(true);
-    if (m_platzhalter.isEmpty()) {
-        ok = q->exec(m_sqlAusgefuehrt);
-    } else {
-        ok = q->prepare(m_sqlAusgefuehrt);
-        if (ok) {
-            for (int idx : m_platzhalter)
-                q->addBindValue(m_werte.value(idx));
-            ok = q->exec();
+    const bool wieder = m_anweisungBehalten && m_anweisung && !m_platzhalter.isEmpty()
+                        && m_anweisungVerbindung == verbindung && m_anweisungSql == m_sqlAusgefuehrt;
+    if (!wieder) {
+        anweisungFreigeben();
+        m_anweisung = std::make_unique<QSqlQuery>(verbindung->db());
+        m_anweisung->setForwardOnly(true);
+        if (m_platzhalter.isEmpty()) {
+            ok = m_anweisung->exec(m_sqlAusgefuehrt);
+            return *m_anweisung;
         }
+        ok = m_anweisung->prepare(m_sqlAusgefuehrt);
+        if (!ok)
+            return *m_anweisung;
+        m_anweisungSql = m_sqlAusgefuehrt;
+        m_anweisungVerbindung = verbindung;
+        // A statement prepared on a connection ends with it.
+        if (m_anweisungBehalten)
+            connect(verbindung, &DbVerbindung::sitzungEndet, this, &DbAbfrage::anweisungFreigeben,
+                    Qt::UniqueConnection);
     }
-    return q;
+    for (int i = 0; i < m_platzhalter.size(); ++i)
+        m_anweisung->bindValue(i, m_werte.value(m_platzhalter.at(i)));
+    ok = m_anweisung->exec();
+    return *m_anweisung;
+}
+
+void DbAbfrage::anweisungFreigeben()
+{
+    m_anweisung.reset();
+    m_anweisungSql.clear();
+    m_anweisungVerbindung = nullptr;
+}
+
+void DbAbfrage::setAnweisungBehalten(bool behalten)
+{
+    m_anweisungBehalten = behalten;
+    if (!behalten)
+        anweisungFreigeben();
 }
 
 bool DbAbfrage::istLesend(const QString& sql)
@@ -201,8 +226,23 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
         }
     }
 
+    // After the run the statement is closed, or, when it is kept, only its
+    // result is let go; a statement that failed is never kept.
+    bool gelungen = false;
+    struct Abschluss {
+        DbAbfrage& abfrage;
+        const bool& gelungen;
+        ~Abschluss()
+        {
+            if (abfrage.m_anweisungBehalten && gelungen && abfrage.m_anweisung)
+                abfrage.m_anweisung->finish();
+            else
+                abfrage.anweisungFreigeben();
+        }
+    } abschluss{*this, gelungen};
+
     bool ok = false;
-    std::unique_ptr<QSqlQuery> qz = lauf(verbindung, ok);
+    QSqlQuery* qz = &lauf(verbindung, ok);
     if (!ok && DbVerbindung::istVerbindungsverlust(qz->lastError())) {
         const QString text = sqlFehlertext(qz->lastError());
         verbindung->verlorenMelden();
@@ -217,7 +257,7 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
         }
         if (!mitZeilen || !istLesend(m_sqlAusgefuehrt))
             throw fehler(text);
-        qz = lauf(verbindung, ok);
+        qz = &lauf(verbindung, ok);
     }
     QSqlQuery& q = *qz;
     if (!ok)
@@ -225,8 +265,10 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
     m_letzterFehler.clear();
 
     m_betroffen = q.numRowsAffected();
-    if (!mitZeilen)
+    if (!mitZeilen) {
+        gelungen = true;
         return;
+    }
 
     m_felder.clear();
     m_feldIndex.clear();
@@ -249,6 +291,7 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
         if (q.lastError().isValid())
             throw DatenbankFehler(sqlFehlertext(q.lastError()));
     }
+    gelungen = true;
     m_offen = true;
     m_pos = m_zeilen.isEmpty() ? -1 : 0;
     m_bof = true;

@@ -37,6 +37,12 @@ public:
     // of its own. The database module sets it when it is made.
     static void setProgrammverbindung(DbVerbindung* verbindung);
 
+    // Keeps the statement prepared on the server between runs of the same
+    // text, so a statement run at every keystroke costs one round trip
+    // instead of two. For statements that name their columns: a kept
+    // statement holds the result's column layout from its preparation.
+    void setAnweisungBehalten(bool behalten);
+
     // Setting the text closes the query and forgets every bound value.
     void setSQL(const QString& sql);
     QString sql() const { return m_sql; }
@@ -111,7 +117,8 @@ private:
     void meldeDaten();
     void meldeZeile();
 
-    std::unique_ptr<QSqlQuery> lauf(DbVerbindung* verbindung, bool& ok) const;
+    QSqlQuery& lauf(DbVerbindung* verbindung, bool& ok);
+    void anweisungFreigeben();
     static bool istLesend(const QString& sql);
 
     DbVerbindung* m_verbindung;
@@ -120,6 +127,12 @@ private:
     QStringList m_paramNamen;        // upper case, in order of first appearance
     QVector<int> m_platzhalter;      // for every "?", its index in m_paramNamen
     QHash<int, QVariant> m_werte;    // bound values by parameter index
+
+    // The statement of the last run; between runs only a kept one.
+    std::unique_ptr<QSqlQuery> m_anweisung;
+    QString m_anweisungSql;          // its text, once prepared
+    DbVerbindung* m_anweisungVerbindung = nullptr;
+    bool m_anweisungBehalten = false;
 
     QStringList m_felder;
     QHash<QString, int> m_feldIndex; // upper-case name -> column

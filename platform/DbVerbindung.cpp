@@ -23,6 +23,7 @@ DbVerbindung::DbVerbindung(const QString& name, QObject* parent)
 
 DbVerbindung::~DbVerbindung()
 {
+    emit sitzungEndet();
     {
         QSqlDatabase d = QSqlDatabase::database(m_name, false);
         if (d.isOpen())
@@ -112,6 +113,7 @@ void DbVerbindung::verlorenMelden()
 
 void DbVerbindung::wiederherstellen()
 {
+    emit sitzungEndet();
     QSqlDatabase d = db();
     if (d.isOpen())
         d.close();
@@ -121,6 +123,7 @@ void DbVerbindung::wiederherstellen()
 
 void DbVerbindung::trennen()
 {
+    emit sitzungEndet();
     QSqlDatabase d = db();
     if (d.isOpen())
         d.close();

@@ -55,6 +55,11 @@ public:
 
     QString name() const { return m_name; }
 
+signals:
+    // The connection is about to close (disconnect, reconnect, end): the
+    // statements prepared on it end with it.
+    void sitzungEndet();
+
 private:
     // The driver's connection: only the query component runs statements on it.
     friend class DbAbfrage;

@@ -91,6 +91,77 @@ private slots:
         QVERIFY(daten.count() >= 1);
     }
 
+    // A kept statement is prepared once and runs with each run's values; a
+    // new text, a new connection or a refusal by the server prepares anew.
+    void behalteneAnweisung()
+    {
+        for (int i = 1; i <= 3; ++i)
+            TestDatenbank::ausfuehren(QStringLiteral("Insert Into T1 Set NAME = \"n%1\", ZAHL = %1").arg(i));
+        const auto vorbereitet = [] {
+            DbAbfrage s(FDM->MyCon);
+            s.setSQL(QStringLiteral("Show session status like 'Com_stmt_prepare'"));
+            s.open();
+            return s.feldText(QStringLiteral("Value")).toInt();
+        };
+        const QString bisZahl = QStringLiteral("Select NAME from T1 where ZAHL <= :z order by ZAHL");
+        const auto laufen = [&](DbAbfrage& q, int bis) {
+            q.setSQL(bisZahl);
+            q.setWert(QStringLiteral("z"), bis);
+            q.open();
+            QStringList namen;
+            for (q.first(); !q.eof(); q.next())
+                namen << q.feldText(QStringLiteral("NAME"));
+            return namen.join(QLatin1Char(','));
+        };
+
+        DbAbfrage q(FDM->MyCon);
+        q.setAnweisungBehalten(true);
+        int anfang = vorbereitet();
+        QCOMPARE(laufen(q, 2), QStringLiteral("n1,n2"));
+        QCOMPARE(laufen(q, 0), QString());
+        QCOMPARE(laufen(q, 3), QStringLiteral("n1,n2,n3"));
+        QCOMPARE(laufen(q, 1), QStringLiteral("n1"));
+        QCOMPARE(vorbereitet() - anfang, 1);
+
+        // Without keeping, every run prepares.
+        DbAbfrage einmal(FDM->MyCon);
+        anfang = vorbereitet();
+        QCOMPARE(laufen(einmal, 2), QStringLiteral("n1,n2"));
+        QCOMPARE(laufen(einmal, 2), QStringLiteral("n1,n2"));
+        QCOMPARE(vorbereitet() - anfang, 2);
+
+        // Another text.
+        anfang = vorbereitet();
+        q.setSQL(QStringLiteral("Select ZAHL from T1 where NAME = :n"));
+        q.setText(QStringLiteral("n"), QStringLiteral("n2"));
+        q.open();
+        QCOMPARE(q.feldText(QStringLiteral("ZAHL")), QStringLiteral("2"));
+        QCOMPARE(laufen(q, 2), QStringLiteral("n1,n2"));
+        QCOMPARE(vorbereitet() - anfang, 2);
+
+        // The table gone: the driver's text, and the statement is let go.
+        TestDatenbank::ausfuehren(QStringLiteral("Rename Table T1 to T1_WEG"));
+        try {
+            laufen(q, 2);
+            TestDatenbank::ausfuehren(QStringLiteral("Rename Table T1_WEG to T1"));
+            QFAIL("kein Fehler");
+        } catch (const DatenbankFehler& e) {
+            TestDatenbank::ausfuehren(QStringLiteral("Rename Table T1_WEG to T1"));
+            QVERIFY2(e.text().contains(QStringLiteral("T1")), qPrintable(e.text()));
+        }
+        QVERIFY(!q.isOpen());
+        anfang = vorbereitet();
+        QCOMPARE(laufen(q, 2), QStringLiteral("n1,n2"));
+        QCOMPARE(vorbereitet() - anfang, 1);
+
+        // A new connection: the statement ended with the old one.
+        FDM->MyCon->trennen();
+        FDM->MyCon->verbinden();
+        anfang = vorbereitet();
+        QCOMPARE(laufen(q, 3), QStringLiteral("n1,n2,n3"));
+        QCOMPARE(vorbereitet() - anfang, 1);
+    }
+
     // While controls are off no signal goes out; switching them on reports
     // what was missed once.
     void steuerelementeAusUndAn()
