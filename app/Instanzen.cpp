@@ -98,7 +98,12 @@ void ErzeugeAnmeldeinstanzen()
     TFMain::Restliche_Instanzen = [] { restlicheErzeugen(false); };
 }
 
-void ErzeugeRestlicheInstanzen() { restlicheErzeugen(true); }
+void ErzeugeRestlicheInstanzen()
+{
+    if (auto* haupt = qobject_cast<TFMain*>(FMain.data()))
+        haupt->Oberflaeche_bauen();
+    restlicheErzeugen(true);
+}
 
 void ErzeugeInstanzen()
 {

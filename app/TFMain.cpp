@@ -27,16 +27,26 @@ Bildliste::Bildliste(const QString& name, QSize groesse, QObject* parent) : QObj
     setObjectName(name);
 }
 
-TFMain::TFMain(QWidget* parent) : TFMainSchnittstelle(parent), ui(std::make_unique<Ui::TFMain>())
+TFMain::TFMain(QWidget* parent) : TFMainSchnittstelle(parent)
 {
+    // Nobody sees the ribbon before signing in: the layout is built when the
+    // window first shows after the sign-in, or when something needs it first.
     Q_INIT_RESOURCE(halvaro);
+    setObjectName(QStringLiteral("FMain"));
+    setWindowState(Qt::WindowMaximized);
+    // Its picture is read when it is first asked for, not at start.
+    m_imglWorstCase = new Bildliste(QStringLiteral("imglWorstCase"), QSize(256, 256), this);
+}
+
+Ui::TFMain* TFMain::oberflaeche()
+{
+    if (ui)
+        return ui.get();
+    ui = std::make_unique<Ui::TFMain>();
     ui->setupUi(this);
     // The main window is not scaled; its layout's pixel font is applied.
     Pixelschriften_anwenden(this);
     setWindowState(Qt::WindowMaximized);
-
-    // Its picture is read when it is first asked for, not at start.
-    m_imglWorstCase = new Bildliste(QStringLiteral("imglWorstCase"), QSize(256, 256), this);
 
     ui->Ribbon1->bindeAktionen(this);
     using Handler = void (TFMain::*)(QObject*);
@@ -54,20 +64,23 @@ TFMain::TFMain(QWidget* parent) : TFMainSchnittstelle(parent), ui(std::make_uniq
         connect(aktion, &QAction::triggered, this,
                 Fehleranzeige::abgefangen([this, aktion = aktion, handler = handler] { (this->*handler)(aktion); }));
     }
+    return ui.get();
 }
+
+void TFMain::Oberflaeche_bauen() { oberflaeche(); }
 
 TFMain::~TFMain() = default;
 
 void TFMain::Menu_sperren()
 {
     if (auto* haupt = qobject_cast<TFMain*>(FMain.data()))
-        haupt->ui->Ribbon1->setHideTabs(true);
+        haupt->oberflaeche()->Ribbon1->setHideTabs(true);
 }
 
 void TFMain::Menu_freigeben()
 {
     if (auto* haupt = qobject_cast<TFMain*>(FMain.data()))
-        haupt->ui->Ribbon1->setHideTabs(false);
+        haupt->oberflaeche()->Ribbon1->setHideTabs(false);
 }
 
 QPixmap TFMain::imglWorstCase() const
@@ -87,10 +100,13 @@ void TFMain::setVisible(bool visible)
             close();
             return;
         }
+        oberflaeche();
         // After every message of the start, before anything can use them.
         if (Restliche_Instanzen)
             std::exchange(Restliche_Instanzen, nullptr)();
     }
+    if (visible)
+        oberflaeche();
     TFMainSchnittstelle::setVisible(visible);
 }
 
@@ -122,10 +138,11 @@ void TFMain::andocken(QWidget* fenster)
 {
     // The window takes the place of Formularpanel below the ribbon; as a
     // child it has no frame of its own.
-    QWidget* flaeche = ui->Formularpanel->parentWidget();
-    if (fenster->parentWidget() != flaeche || ui->Clientlayout->indexOf(fenster) < 0) {
+    Ui::TFMain* const u = oberflaeche();
+    QWidget* flaeche = u->Formularpanel->parentWidget();
+    if (fenster->parentWidget() != flaeche || u->Clientlayout->indexOf(fenster) < 0) {
         fenster->setParent(flaeche);
-        ui->Clientlayout->addWidget(fenster, 1, 0);
+        u->Clientlayout->addWidget(fenster, 1, 0);
     }
     fenster->raise();
 }

@@ -83,6 +83,9 @@ public:
 
     // The first showing runs the sign-in and loads the colour scheme first.
     void setVisible(bool visible) override;
+    // Builds the ribbon and the docking area now (the first showing after
+    // the sign-in does it otherwise).
+    void Oberflaeche_bauen();
 
 signals:
     // The main window was closed: the program ends.
@@ -111,6 +114,8 @@ private:
         andocken(fenster);
         modul.Start(std::forward<Werte>(werte)...);
     }
+
+    Ui::TFMain* oberflaeche();
 
     std::unique_ptr<Ui::TFMain> ui;
     Bildliste* m_imglWorstCase;

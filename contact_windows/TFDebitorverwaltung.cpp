@@ -32,9 +32,19 @@ bool istGanzzahl(const QString& text)
 
 }
 
-TFDebitorverwaltung::TFDebitorverwaltung(QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TFDebitorverwaltung>())
+TFDebitorverwaltung::TFDebitorverwaltung(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    // Made once after the sign-in and shown only by Start: its layout is
+    // built by the first Start.
+    setObjectName(QStringLiteral("FDebitorverwaltung"));
+    hide();
+}
+
+void TFDebitorverwaltung::aufbauen()
+{
+    if (ui)
+        return;
+    ui = std::make_unique<Ui::TFDebitorverwaltung>();
     ui->setupUi(this);
 
     ui->JvPageControl1->setCurrentWidget(ui->TabSheet2);
@@ -84,8 +94,6 @@ TFDebitorverwaltung::TFDebitorverwaltung(QWidget* parent)
     // Panel2 is aligned to the right edge and fills the height.
     Fenstergeruest::rechtsAusrichten(ui->Panel2);
     FormCreate();
-    // Made once at start and shown only by Start.
-    hide();
 }
 
 TFDebitorverwaltung::~TFDebitorverwaltung() = default;
@@ -98,6 +106,7 @@ void TFDebitorverwaltung::FormCreate() { Designgroesse_anwenden(this); }
 
 void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID)
 {
+    aufbauen();
     if (!Rechte_pruefen()) {
         Modul_beenden(this);
         return;

@@ -37,6 +37,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void aufbauen();
     void FormCreate();
     void btnSpeichernClick();
     void BitBtn1Click();

@@ -14,6 +14,7 @@
 #include "access/TfdmBenutzerrechte.h"
 #include "app/Instanzen.h"
 #include "app/TFMain.h"
+#include "platform/Ribbon.h"
 #include "contact_windows/TFDebitorverwaltung.h"
 #include "contact_windows/TFMitarbeiter_suchen.h"
 #include "contact_windows/TFMitarbeiterverwaltung.h"
@@ -64,6 +65,9 @@ private slots:
         QVERIFY(FMain && FDM && FLogin && fdmDB_Key);
         QVERIFY(!FKurzmeldung && !fdmKontakt && !FDebitorverwaltung && !FPLZ_Ort_Auswaehlen && !fdmBenutzerrechte);
         QVERIFY(!FMitarbeiter_suchen && !FMitarbeiterverwaltung && !FGruppenrechte && !FBenutzerrechte && !FVorgaben);
+        // Nor the ribbon: the main window builds it after the sign-in.
+        QVERIFY(!FMain->findChild<Ribbon*>());
+        QVERIFY(!FMain->findChild<QAction*>(QStringLiteral("actAbteilung")));
     }
 
     void nachDerAnmeldungDerRest()
@@ -74,6 +78,9 @@ private slots:
         QVERIFY(FKurzmeldung && fdmKontakt && FDebitorverwaltung && FPLZ_Ort_Auswaehlen && fdmBenutzerrechte);
         QCOMPARE(FDebitorverwaltung->objectName(), QStringLiteral("FDebitorverwaltung"));
         QVERIFY(!FDebitorverwaltung->isVisible());
+        // Its layout comes with its first Start.
+        QVERIFY(!FDebitorverwaltung->findChild<QWidget*>(QStringLiteral("JvPageControl1")));
+        QVERIFY(FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1")));
         QVERIFY(!FMitarbeiterverwaltung && !FGruppenrechte && !FBenutzerrechte && !FVorgaben);
         m_meldungen->leeren();
     }

@@ -429,6 +429,7 @@ private slots:
     void sperrenWirktAufFMain()
     {
         TFMain anderes;
+        anderes.Oberflaeche_bauen();
         anderes.Menu_sperren();
         QVERIFY(ribbon()->hideTabs());
         QVERIFY(!ribbon(&anderes)->hideTabs());
