@@ -33,6 +33,8 @@ TFMain::TFMain(QWidget* parent) : TFMainSchnittstelle(parent)
     // window first shows after the sign-in, or when something needs it first.
     Q_INIT_RESOURCE(halvaro);
     setObjectName(QStringLiteral("FMain"));
+    // The layout's size already: the sign-in centres itself over the window.
+    resize(1126, 689);
     setWindowState(Qt::WindowMaximized);
     // Its picture is read when it is first asked for, not at start.
     m_imglWorstCase = new Bildliste(QStringLiteral("imglWorstCase"), QSize(256, 256), this);

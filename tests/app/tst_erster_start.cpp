@@ -65,6 +65,8 @@ private slots:
         QVERIFY(FMain && FDM && FLogin && fdmDB_Key);
         QVERIFY(!FKurzmeldung && !fdmKontakt && !FDebitorverwaltung && !FPLZ_Ort_Auswaehlen && !fdmBenutzerrechte);
         QVERIFY(!FMitarbeiter_suchen && !FMitarbeiterverwaltung && !FGruppenrechte && !FBenutzerrechte && !FVorgaben);
+        // Already of its layout's size, which the sign-in centres itself over.
+        QCOMPARE(FMain->size(), QSize(1126, 689));
         // Nor the ribbon: the main window builds it after the sign-in.
         QVERIFY(!FMain->findChild<Ribbon*>());
         QVERIFY(!FMain->findChild<QAction*>(QStringLiteral("actAbteilung")));
