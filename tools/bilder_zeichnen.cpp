@@ -6,6 +6,8 @@
 // a drawing run, from the project's root folder,
 //   cmake --build <build> --target halvaro_bilder && <build>/tools/halvaro_bilder .
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QFile>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -122,6 +124,23 @@ bool speichere(const QDir& ordner, const QString& name, const QImage& bild)
     const QString pfad = ordner.filePath(name);
     if (!bild.save(pfad, "PNG")) {
         std::fprintf(stderr, "Kann %s nicht schreiben\n", qPrintable(pfad));
+        return false;
+    }
+    if (!name.startsWith(QLatin1String("knopf_")))
+        return true;
+    // The buttons' pictures also as their pixels, read back from the PNG
+    // just written so both give the same picture: the program reads these
+    // without an image reader (see core/Knopfbilder.cpp).
+    const QImage gelesen = QImage(pfad).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile roh(ordner.filePath(name.chopped(4) + QStringLiteral(".argb")));
+    QByteArray daten;
+    QDataStream aus(&daten, QIODevice::WriteOnly);
+    aus.setByteOrder(QDataStream::LittleEndian);
+    aus << qint32(gelesen.width()) << qint32(gelesen.height());
+    for (int y = 0; y < gelesen.height(); ++y)
+        daten.append(reinterpret_cast<const char*>(gelesen.constScanLine(y)), gelesen.width() * 4);
+    if (gelesen.isNull() || !roh.open(QIODevice::WriteOnly) || roh.write(daten) != daten.size()) {
+        std::fprintf(stderr, "Kann %s nicht schreiben\n", qPrintable(roh.fileName()));
         return false;
     }
     return true;
