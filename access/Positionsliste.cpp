@@ -178,7 +178,6 @@ void Positionsliste::Loeschen(const std::function<bool(const QString&)>& geschue
         return;
     iPosNr = aktuellerSchluessel();
     sPosNr = QString::number(iPosNr);
-    m_quListe->setSQL(QString());
     m_quListe->setSQL(QStringLiteral("UpDate ") + m_tabelle + QStringLiteral(" SET INAKTIV = \"J\" Where ") + m_idFeld
                       + QStringLiteral(" = :ID"));
     m_quListe->setWert(QStringLiteral("ID"), zahl(iPosNr));
@@ -229,43 +228,27 @@ bool Positionsliste::reaktivieren_fragen(const QString& text)
         == Meldungen::Ja;
 }
 
-bool Positionsliste::zeileVorhanden(const DbAbfrage* q, qint64 schluessel) const
-{
-    // The server counts only the rows it changed; a row that already held
-    // the values was found all the same.
-    if (q->rowsAffected() > 0)
-        return true;
-    DbAbfrage pruefung(nullptr);
-    pruefung.setSQL(QStringLiteral("Select ") + m_idFeld + QStringLiteral(" From ") + m_tabelle
-                    + QStringLiteral(" Where ") + m_idFeld + QStringLiteral(" = :ID"));
-    pruefung.setWert(QStringLiteral("ID"), zahl(schluessel));
-    pruefung.open();
-    return pruefung.recordCount() > 0;
-}
-
 bool Positionsliste::Text_schreiben(DbAbfrage* q, qint64 schluessel, const QString& text)
 {
     iPosNr = schluessel;
     sPosNr = QString::number(schluessel);
-    q->setSQL(QString());
     q->setSQL(QStringLiteral("UpDate ") + m_tabelle + QStringLiteral(" SET ") + m_feld
               + QStringLiteral(" = :FELD Where ") + m_idFeld + QStringLiteral(" = :ID"));
     q->setText(QStringLiteral("FELD"), text);
     q->setWert(QStringLiteral("ID"), zahl(schluessel));
     q->execute();
-    return zeileVorhanden(q, schluessel);
+    return q->rowsAffected() > 0;
 }
 
 bool Positionsliste::Reaktivieren(DbAbfrage* q, qint64 schluessel)
 {
     iPosNr = schluessel;
     sPosNr = QString::number(schluessel);
-    q->setSQL(QString());
     q->setSQL(QStringLiteral("UpDate ") + m_tabelle + QStringLiteral(" SET INAKTIV = \"N\"            Where ") + m_idFeld
               + QStringLiteral(" = :ID"));
     q->setWert(QStringLiteral("ID"), zahl(schluessel));
     q->execute();
-    return zeileVorhanden(q, schluessel);
+    return q->rowsAffected() > 0;
 }
 
 qint64 Positionsliste::Einfuegen(const QString& insertSQL, const QString& parameter, const QString& text)

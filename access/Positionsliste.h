@@ -150,7 +150,6 @@ public:
 
 private:
     void einrichten(int feldBreite, const Ereignisse& ereignisse);
-    bool zeileVorhanden(const DbAbfrage* q, qint64 schluessel) const;
     qint64 zahlAn(int zeile, const QString& feld) const;
     void schreibePosition(qint64 schluessel, qint64 position);
 

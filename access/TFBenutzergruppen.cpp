@@ -67,16 +67,13 @@ void TFBenutzergruppen::Start()
         Modul_beenden(this);
         return;
     }
-    try {
+    // A list that cannot be read: the window goes and gives the tabs back.
+    Modul_oeffnen(this, [this] {
         Positionsliste::Aussengroesse_setzen(this, 550, 284);
         m_liste->Browse();
         m_liste->Liste_laden();
         show();
-    } catch (...) {
-        // The list could not be read: the window goes and gives the tabs back.
-        close();
-        throw;
-    }
+    });
 }
 
 void TFBenutzergruppen::Rechte_pruefen()

@@ -271,7 +271,7 @@ void TFBenutzerrechte::ColorGrid(DatenGitter* dbgIn, DbAbfrage* qryIn, QPainter&
         return;
     const QString gruppe = DbAbfrage::alsText(qryIn->wertAn(Zeile, qryIn->spaltenIndex(QStringLiteral("BENUTZERGRUPPE_ID"))));
     const QString gesperrt = DbAbfrage::alsText(qryIn->wertAn(Zeile, qryIn->spaltenIndex(QStringLiteral("GESPERRT"))));
-    const int bild = gruppe != QLatin1String("1") && gesperrt != QLatin1String("J") ? 1 : 0;
+    const int bild = gruppe != QLatin1String("1") && !istJ(gesperrt) ? 1 : 0;
     maler.drawPixmap(Rect.left() + 12, Rect.top() + 1, m_ImageList1.value(bild));
 }
 
@@ -348,7 +348,7 @@ void TFBenutzerrechte::Benutzerangaben_anzeigen(bool Fehlerausgabe)
                        QStringLiteral("Information"), Meldungen::Symbol::Kein, Meldungen::Ok);
     ui->JvDBSearchCB_Benutzergruppe->setItemIndex(index);
 
-    ui->JvComboBox_Zugang->setCurrentText(gesperrt == QLatin1String("J") ? kZugangGesperrt : kZugangErlaubt);
+    ui->JvComboBox_Zugang->setCurrentText(istJ(gesperrt) ? kZugangGesperrt : kZugangErlaubt);
 }
 
 // ---------------------------------------------------------------------------
@@ -361,14 +361,7 @@ bool TFBenutzerrechte::Mitarbeiter_schreiben(const QString& sql, const QString& 
     quSpeichern->setText(parameter, wert);
     quSpeichern->setText(QStringLiteral("MITARBEITER_ID"), m_Mitarbeiter_ID);
     quSpeichern->execute();
-    if (quSpeichern->rowsAffected() > 0)
-        return true;
-    // The server counts only the rows it changed: a value the row already
-    // holds is no change, yet the row was found.
-    quSpeichern->setSQL(QStringLiteral("Select MITARBEITER_ID From MITARBEITER Where MITARBEITER_ID = :MITARBEITER_ID"));
-    quSpeichern->setText(QStringLiteral("MITARBEITER_ID"), m_Mitarbeiter_ID);
-    quSpeichern->open();
-    return quSpeichern->recordCount() > 0;
+    return quSpeichern->rowsAffected() > 0;
 }
 
 void TFBenutzerrechte::Nach_Speichern(bool geschrieben)
@@ -444,8 +437,7 @@ void TFBenutzerrechte::JvXPButton_ZugangClick()
     if (m_Mitarbeiter_ID.isEmpty())
         return;
     // Only this exact text allows; anything else typed locks the account.
-    const QString gesperrt = ui->JvComboBox_Zugang->currentText() == kZugangErlaubt ? QStringLiteral("N")
-                                                                                     : QStringLiteral("J");
+    const QString gesperrt = JN(ui->JvComboBox_Zugang->currentText() != kZugangErlaubt);
     Nach_Speichern(Mitarbeiter_schreiben(
         QStringLiteral("Update MITARBEITER Set GESPERRT = :Gesperrt WHERE MITARBEITER_ID =    :MITARBEITER_ID"),
         QStringLiteral("Gesperrt"), gesperrt));

@@ -102,7 +102,6 @@ void TFMain::setVisible(bool visible)
             close();
             return;
         }
-        oberflaeche();
         // After every message of the start, before anything can use them.
         if (Restliche_Instanzen)
             std::exchange(Restliche_Instanzen, nullptr)();

@@ -310,7 +310,6 @@ void benchmark(int paare)
     Reihe zugeklappt, alle;
     imDialog([&](QDialog* dialog) {
         zugeklappt = runden(dialog, paare, kPraefix, bodenSelektiv, kPraefixTreffer, false);
-        tastendruck(dialog, QStringLiteral("%%"), kAlle);
         const Anweisung suche{fdmKontakt->quKontakt->sql(), QStringLiteral("Suchbegriff"), QStringLiteral("%%%")};
         alle = runden(dialog, paare, QStringLiteral("%%"), suche, kAlle, false);
     });

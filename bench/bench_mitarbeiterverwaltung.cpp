@@ -3,7 +3,8 @@
 // debtors): the program's window, shown offscreen in its main window. Each figure runs from Start
 // until the window is shown (Start returns), and further until it has been
 // painted; the median of repeated runs, set against the plain
-// statement that reads that employee's row with its photo (the floor).
+// statement that reads that employee's row with its photo (the floor),
+// measured round by round beside it; the ratio is the median of the rounds'.
 // Run through bench/run mitarbeiterverwaltung.
 #include <QApplication>
 #include <QBuffer>
@@ -76,8 +77,24 @@ void benchmark(int fotoGroesse)
     Malzeuge zeuge;
     fenster->installEventFilter(&zeuge);
 
-    std::vector<double> gezeigt, gemalt;
-    // The first runs warm the caches and the server's buffer pool.
+    // The floor: the employee's row with its contact row and photo, by key.
+    DbAbfrage q(FDM->MyCon);
+    const auto boden = [&] {
+        QElapsedTimer t;
+        t.start();
+        q.setSQL(QStringLiteral("Select * from MITARBEITER inner join KONTAKTDATEN "
+                                "on MITARBEITER.KONTAKTDATEN_ID = KONTAKTDATEN.KONTAKTDATEN_ID "
+                                "where MITARBEITER.MITARBEITER_ID = :id"));
+        q.setZahl(QStringLiteral("id"), kMitarbeiter);
+        q.open();
+        const double s = sekunden(t);
+        pruefen(q.feldBytes(QStringLiteral("FOTO")).size() == fotoGroesse, QStringLiteral("Boden: Foto"));
+        return s;
+    };
+
+    // Round by round the window and then its floor, so both see the same
+    // machine; the first rounds warm the caches and the server's buffer pool.
+    std::vector<double> gezeigt, gemalt, bodenZeiten, verhaeltnis;
     for (int i = -3; i < kLaeufe; ++i) {
         zeuge.gemalt = false;
         QElapsedTimer t;
@@ -95,37 +112,24 @@ void benchmark(int fotoGroesse)
         pruefen(!bild->pixmap().isNull() && bild->pixmap().height() == 250, QStringLiteral("kein Foto gezeigt"));
         fenster->close();
         QApplication::processEvents();
+        const double bo = boden();
         if (i >= 0) {
             gezeigt.push_back(bisGezeigt);
             gemalt.push_back(bisGemalt);
+            bodenZeiten.push_back(bo);
+            verhaeltnis.push_back(bisGezeigt / bo);
         }
-    }
-
-    // The floor: the employee's row with its contact row and photo, by key.
-    DbAbfrage q(FDM->MyCon);
-    std::vector<double> boden;
-    for (int i = -3; i < kLaeufe; ++i) {
-        QElapsedTimer t;
-        t.start();
-        q.setSQL(QStringLiteral("Select * from MITARBEITER inner join KONTAKTDATEN "
-                                "on MITARBEITER.KONTAKTDATEN_ID = KONTAKTDATEN.KONTAKTDATEN_ID "
-                                "where MITARBEITER.MITARBEITER_ID = :id"));
-        q.setZahl(QStringLiteral("id"), kMitarbeiter);
-        q.open();
-        if (i >= 0)
-            boden.push_back(sekunden(t));
-        pruefen(q.feldBytes(QStringLiteral("FOTO")).size() == fotoGroesse, QStringLiteral("Boden: Foto"));
     }
 
     const BenchDaten::Zeiten g = BenchDaten::auswerten(gezeigt);
     const BenchDaten::Zeiten m = BenchDaten::auswerten(gemalt);
-    const BenchDaten::Zeiten b = BenchDaten::auswerten(boden);
+    const BenchDaten::Zeiten b = BenchDaten::auswerten(bodenZeiten);
     aus << "Mitarbeiterfenster oeffnen, MITARBEITER_ID " << kMitarbeiter << ", Foto " << fotoGroesse << " Bytes ("
         << kLaeufe << " Laeufe)\n"
         << "  Start bis gezeigt:  " << ms(g.median) << "   (" << ms(g.kleinste) << " .. " << ms(g.groesste) << ")\n"
         << "  Start bis gemalt:   " << ms(m.median) << "   (" << ms(m.kleinste) << " .. " << ms(m.groesste) << ")\n"
         << "  Boden (eine Zeile mit Foto): " << ms(b.median) << "\n"
-        << "  Verhaeltnis gezeigt/Boden: " << QString::number(g.median / b.median, 'f', 1)
+        << "  Verhaeltnis gezeigt/Boden: " << QString::number(BenchDaten::median(verhaeltnis), 'f', 1)
         << "   Ziel: Start bis gezeigt < 300 ms\n\n";
     aus.flush();
 }

@@ -294,7 +294,7 @@ bool Kontaktfelder::PLZ_aus_Auswahl()
         return false;
     DbAbfrage* q = m_t.quPLZ;
     try {
-        q->setSQL(QStringLiteral("Select * From LAENDER Inner Join PLZ ON PLZ.PLZ_ID = :PLZ_ID "
+        q->setSQL(QStringLiteral("Select * From LAENDER Inner Join PLZ ON PLZ.PLZ_ID =   :PLZ_ID "
                                  "AND PLZ.LAENDER_ID = LAENDER.LAND_ID ORDER BY PLZ"));
         q->setWert(QStringLiteral("PLZ_ID"), schluessel);
         q->open();

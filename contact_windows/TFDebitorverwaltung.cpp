@@ -287,10 +287,6 @@ void TFDebitorverwaltung::btnSpeichernClick()
     k.Postfach = ui->edPostfach->text();
     k.Strasse1 = ui->edStrasse1->text();
     k.Strasse2 = ui->edStrasse2->text();
-    k.Land = ui->edLand->text();
-    k.PLZ = ui->edPLZ->text();
-    k.PLZ_ID = m_kontaktfelder->sPLZ_ID;
-    k.Ort = ui->edOrt->text();
     k.Tel_P = ui->edTelP->text();
     k.Tel_G1 = ui->edTelG1->text();
     k.Tel_G2 = ui->edTelG2->text();

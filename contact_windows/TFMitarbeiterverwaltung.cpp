@@ -324,14 +324,7 @@ void TFMitarbeiterverwaltung::Foto_speichern(const QString& Datei)
     quSpeichern->setZahl(QStringLiteral("id"), Kontakt->Mitarbeiter_ID);
     quSpeichern->setBytes(QStringLiteral("Foto"), inhalt);
     quSpeichern->execute();
-    // The server counts only rows it changed: the same photo stored again
-    // changes none. Whether the row is there at all is asked separately.
-    if (quSpeichern->rowsAffected() > 0)
-        return;
-    quSpeichern->setSQL(QStringLiteral("Select MITARBEITER_ID From MITARBEITER Where MITARBEITER_ID = :id"));
-    quSpeichern->setZahl(QStringLiteral("id"), Kontakt->Mitarbeiter_ID);
-    quSpeichern->open();
-    if (quSpeichern->recordCount() == 0)
+    if (quSpeichern->rowsAffected() == 0)
         throw Fehler(QStringLiteral("Kein Mitarbeiter mit dem Schlüssel '%1'").arg(Kontakt->Mitarbeiter_ID));
 }
 

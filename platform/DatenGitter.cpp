@@ -251,8 +251,6 @@ DatenGitter::DatenGitter(QWidget* parent)
     // thickness without measuring.
     for (const Qt::Orientation richtung : {Qt::Horizontal, Qt::Vertical}) {
         auto* kopf = new DatenGitterKopf(richtung, this);
-        kopf->setSectionsClickable(true);
-        kopf->setHighlightSections(true);
         if (richtung == Qt::Horizontal)
             setHorizontalHeader(kopf);
         else

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -155,7 +156,7 @@ void DbAbfrage::setNull(const QString& name)
     setWert(name, QVariant(QMetaType::fromType<QString>()));
 }
 
-QSqlQuery& DbAbfrage::lauf(DbVerbindung* verbindung, bool& ok)
+bool DbAbfrage::lauf(DbVerbindung* verbindung)
 {
     const bool wieder = m_anweisungBehalten && m_anweisung && !m_platzhalter.isEmpty()
                         && m_anweisungVerbindung == verbindung && m_anweisungSql == m_sqlAusgefuehrt;
@@ -163,13 +164,10 @@ QSqlQuery& DbAbfrage::lauf(DbVerbindung* verbindung, bool& ok)
         anweisungFreigeben();
         m_anweisung = std::make_unique<QSqlQuery>(verbindung->db());
         m_anweisung->setForwardOnly(true);
-        if (m_platzhalter.isEmpty()) {
-            ok = m_anweisung->exec(m_sqlAusgefuehrt);
-            return *m_anweisung;
-        }
-        ok = m_anweisung->prepare(m_sqlAusgefuehrt);
-        if (!ok)
-            return *m_anweisung;
+        if (m_platzhalter.isEmpty())
+            return m_anweisung->exec(m_sqlAusgefuehrt);
+        if (!m_anweisung->prepare(m_sqlAusgefuehrt))
+            return false;
         m_anweisungSql = m_sqlAusgefuehrt;
         m_anweisungVerbindung = verbindung;
         // A statement prepared on a connection ends with it.
@@ -179,8 +177,7 @@ QSqlQuery& DbAbfrage::lauf(DbVerbindung* verbindung, bool& ok)
     }
     for (int i = 0; i < m_platzhalter.size(); ++i)
         m_anweisung->bindValue(i, m_werte.value(m_platzhalter.at(i)));
-    ok = m_anweisung->exec();
-    return *m_anweisung;
+    return m_anweisung->exec();
 }
 
 void DbAbfrage::anweisungFreigeben()
@@ -229,22 +226,16 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
     // After the run the statement is closed, or, when it is kept, only its
     // result is let go; a statement that failed is never kept.
     bool gelungen = false;
-    struct Abschluss {
-        DbAbfrage& abfrage;
-        const bool& gelungen;
-        ~Abschluss()
-        {
-            if (abfrage.m_anweisungBehalten && gelungen && abfrage.m_anweisung)
-                abfrage.m_anweisung->finish();
-            else
-                abfrage.anweisungFreigeben();
-        }
-    } abschluss{*this, gelungen};
+    const auto abschluss = qScopeGuard([this, &gelungen] {
+        if (m_anweisungBehalten && gelungen && m_anweisung)
+            m_anweisung->finish();
+        else
+            anweisungFreigeben();
+    });
 
-    bool ok = false;
-    QSqlQuery* qz = &lauf(verbindung, ok);
-    if (!ok && DbVerbindung::istVerbindungsverlust(qz->lastError())) {
-        const QString text = sqlFehlertext(qz->lastError());
+    bool ok = lauf(verbindung);
+    if (!ok && DbVerbindung::istVerbindungsverlust(m_anweisung->lastError())) {
+        const QString text = sqlFehlertext(m_anweisung->lastError());
         verbindung->verlorenMelden();
         if (verbindung->inTransaktion())
             throw fehler(text);
@@ -257,9 +248,9 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
         }
         if (!mitZeilen || !istLesend(m_sqlAusgefuehrt))
             throw fehler(text);
-        qz = &lauf(verbindung, ok);
+        ok = lauf(verbindung);
     }
-    QSqlQuery& q = *qz;
+    QSqlQuery& q = *m_anweisung;
     if (!ok)
         throw fehler(sqlFehlertext(q.lastError()));
     m_letzterFehler.clear();
@@ -289,7 +280,7 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
             m_zeilen.append(std::move(zeile));
         }
         if (q.lastError().isValid())
-            throw DatenbankFehler(sqlFehlertext(q.lastError()));
+            throw fehler(sqlFehlertext(q.lastError()));
     }
     gelungen = true;
     m_offen = true;

@@ -66,6 +66,8 @@ public:
     void execute();
     void close();
     bool isOpen() const { return m_offen; }
+    // The rows the last statement found (an update counts a row that already
+    // held its values, too).
     int rowsAffected() const { return m_betroffen; }
     // The error text of the last statement that failed, the driver's where
     // the server refused it; empty once a statement has run or the text has
@@ -117,7 +119,9 @@ private:
     void meldeDaten();
     void meldeZeile();
 
-    QSqlQuery& lauf(DbVerbindung* verbindung, bool& ok);
+    // Runs the statement in m_anweisung (kept, or made anew); false when
+    // the driver refused it.
+    bool lauf(DbVerbindung* verbindung);
     void anweisungFreigeben();
     static bool istLesend(const QString& sql);
 

@@ -58,7 +58,9 @@ void DbVerbindung::verbinden()
         throw DatenbankFehler(QStringLiteral("Ungültiger Port: %1").arg(d.port()));
     // The driver's own reconnect stays off: it would silently drop a
     // transaction. A lost connection is opened again by wiederherstellen().
-    d.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=0;MYSQL_OPT_CONNECT_TIMEOUT=%1;"
+    // An update counts the rows it found, also those that already held the
+    // values, so "no row" means the row is not there.
+    d.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS;MYSQL_OPT_RECONNECT=0;MYSQL_OPT_CONNECT_TIMEOUT=%1;"
                                        "MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%3")
                             .arg(m_verbindenS)
                             .arg(m_lesenS)
@@ -140,8 +142,13 @@ void DbVerbindung::beginneTransaktion()
         if (m_verloren)
             wiederherstellen();
         QSqlDatabase d = db();
-        if (!d.transaction())
+        if (!d.transaction()) {
+            // A connection lost since the last statement shows here first;
+            // the next action opens it again.
+            if (istVerbindungsverlust(d.lastError()))
+                verlorenMelden();
             throw DatenbankFehler(sqlFehlertext(d.lastError()));
+        }
         m_verworfen = false;
     }
     ++m_tiefe;
@@ -167,7 +174,10 @@ void DbVerbindung::commit()
         // Whatever the server still holds open must not be committed later by
         // the next transaction's begin.
         const QString text = sqlFehlertext(d.lastError());
-        d.rollback();
+        if (istVerbindungsverlust(d.lastError()))
+            verlorenMelden();
+        else
+            d.rollback();
         throw DatenbankFehler(text);
     }
 }

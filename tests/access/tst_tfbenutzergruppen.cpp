@@ -120,14 +120,12 @@ private slots:
         const auto zurueck = qScopeGuard(
             [this] { Programmfixture::rechteSetzen(m_gruppe, {{QStringLiteral("100"), QStringLiteral("001"), 128}}); });
         fx->meldungen().antworte(Meldungen::Ok);
-        QPointer<TFBenutzergruppen> alt = FBenutzergruppen;
         QVERIFY(!starten());
         QCOMPARE(boxen(fx->meldungen()),
                  QStringList{QStringLiteral("Dialog|0|1|Sie besitzen nicht die erforderlichen Rechte, um dieses Modul "
                                             "zu starten!\r\n\r\nModul:        100\r\nSubModul: 001")});
         QTRY_VERIFY(FBenutzergruppen.isNull());
         QVERIFY(!tabsVerborgen());
-        Q_UNUSED(alt);
     }
 
     void speichern_data()

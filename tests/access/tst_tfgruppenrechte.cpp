@@ -17,6 +17,7 @@
 #include "platform/Ribbon.h"
 #include "platform/SenkrechtesLabel.h"
 #include "platform/SuchKombobox.h"
+#include "tests/access/Anmeldehilfe.h"
 #include "tests/support/Programmfixture.h"
 #include "tests/support/TestDatenbank.h"
 
@@ -119,13 +120,7 @@ void tippe(QWidget* feld, QLineEdit* edit, const QString& text)
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(feld, Qt::Key_Delete);
-    // keyClicks knows ASCII only; other letters come as the text of a key.
-    for (const QChar zeichen : text) {
-        if (zeichen.unicode() < 128)
-            QTest::keyClick(feld, zeichen.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
-    }
+    Anmeldehilfe::tippen(feld, text);
 }
 
 void tippe(const char* name, const QString& text) { tippe(ed(name), ed(name), text); }

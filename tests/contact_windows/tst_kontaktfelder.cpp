@@ -149,18 +149,7 @@ private slots:
     void initTestCase()
     {
         fx = std::make_unique<Programmfixture>(QStringLiteral("kontaktfelder"));
-        TestDatenbank::ausfuehren(
-            QStringLiteral("INSERT INTO LAENDER (LAND_ID, LAND) VALUES (1, \"Deutschland\"), (2, \"Schweiz\")"));
-        TestDatenbank::ausfuehren(
-            QStringLiteral("INSERT INTO PLZ (PLZ_ID, PLZ, ORT, BUNDESLAND, LAENDER_ID) VALUES "
-                           "(1, \"80331\", \"München\", \"Bayern\", 1), (2, \"5400\", \"Baden\", \"Aargau\", 2), "
-                           "(3, \"5400\", \"Ennetbaden\", \"Aargau\", 2), "
-                           "(4, \"01067\", \"Dresden\", \"Sachsen\", 1), (5, \"20095\", \"Hamburg\", \"Hamburg\", 1)"));
-        TestDatenbank::ausfuehren(QStringLiteral("INSERT INTO VORGABEN_ANREDE (ANREDE_ID, ANREDE, INAKTIV, POSITION) "
-                                                 "VALUES (2, \"Herr\", \"N\", 2), (3, \"Frau\", \"N\", 3), "
-                                                 "(4, \"Firma\", \"J\", 4)"));
-        TestDatenbank::ausfuehren(QStringLiteral("INSERT INTO VORGABEN_TITEL (TITEL_ID, TITEL, INAKTIV, POSITION) "
-                                                 "VALUES (2, \"Dr.\", \"N\", 2), (3, \"Prof.\", \"J\", 3)"));
+        Kontaktfensterhilfe::vorgabenAnlegen();
     }
 
     void cleanupTestCase() { fx.reset(); }

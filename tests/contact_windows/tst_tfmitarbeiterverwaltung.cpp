@@ -32,6 +32,8 @@
 using KontaktTestdaten::einfuegen;
 using KontaktTestdaten::mit;
 using KontaktTestdaten::Werte;
+using Kontaktfensterhilfe::kBegriffUnbekannt;
+using Kontaktfensterhilfe::kKeinNeuerOrt;
 using Kontaktfensterhilfe::kKeinOrt;
 using Kontaktfensterhilfe::kMussfelder;
 using Kontaktfensterhilfe::imPickerWaehlen;
@@ -186,17 +188,7 @@ private slots:
     {
         fx = std::make_unique<Programmfixture>(QStringLiteral("tfmitarbeiterverwaltung"));
         m = &fx->meldungen();
-        TestDatenbank::ausfuehren(
-            "INSERT INTO LAENDER (LAND_ID, LAND) VALUES (1, \"Deutschland\"), (2, \"Schweiz\")");
-        TestDatenbank::ausfuehren(
-            "INSERT INTO PLZ (PLZ_ID, PLZ, ORT, BUNDESLAND, LAENDER_ID) VALUES "
-            "(1, \"80331\", \"München\", \"Bayern\", 1), (2, \"5400\", \"Baden\", \"Aargau\", 2), "
-            "(3, \"5400\", \"Ennetbaden\", \"Aargau\", 2), "
-            "(4, \"01067\", \"Dresden\", \"Sachsen\", 1), (5, \"20095\", \"Hamburg\", \"Hamburg\", 1)");
-        TestDatenbank::ausfuehren("INSERT INTO VORGABEN_ANREDE (ANREDE_ID, ANREDE, INAKTIV, POSITION) VALUES "
-                                  "(2, \"Herr\", \"N\", 2), (3, \"Frau\", \"N\", 3), (4, \"Firma\", \"J\", 4)");
-        TestDatenbank::ausfuehren("INSERT INTO VORGABEN_TITEL (TITEL_ID, TITEL, INAKTIV, POSITION) VALUES "
-                                  "(2, \"Dr.\", \"N\", 2), (3, \"Prof.\", \"J\", 3)");
+        Kontaktfensterhilfe::vorgabenAnlegen();
         TestDatenbank::ausfuehren("INSERT INTO VORGABEN_ABTEILUNG (ABTEILUNG_ID, ABTEILUNG, INAKTIV, POSITION) VALUES "
                                   "(2, \"IT\", \"N\", 2), (3, \"Verkauf\", \"N\", 3), (4, \"Einkauf\", \"N\", 4)");
         TestDatenbank::ausfuehren("INSERT INTO VORGABEN_MA_ANG_STATUS (MA_ANG_STATUS_ID, MA_ANG_STATUS, INAKTIV, "
@@ -561,7 +553,7 @@ private slots:
         QTest::keyClicks(anrede->lineEdit(), QStringLiteral("Fraeulein"));
         m->antworte(Meldungen::Ok);
         f.weiter();
-        QCOMPARE(m->texte(), QStringList{"Der eingegebene Begriff existiert nicht."});
+        QCOMPARE(m->texte(), QStringList{kBegriffUnbekannt});
         QCOMPARE(m->boxen().at(0).form, Meldungen::Form::Einfach);
         QTRY_VERIFY(anrede->hasFocus());
         anrede->lineEdit()->selectAll();
@@ -638,7 +630,7 @@ private slots:
         QTest::addColumn<QStringList>("meldungen");
         QTest::addColumn<QString>("ort");
         QTest::newRow("gewählt") << true << QStringList() << "Ennetbaden";
-        QTest::newRow("abgebrochen") << false << QStringList{"Es wurde kein neuer Ort ausgewählt!"} << "München";
+        QTest::newRow("abgebrochen") << false << QStringList{kKeinNeuerOrt} << "München";
     }
 
     void postleitzahlKnopf()

@@ -217,6 +217,24 @@ private slots:
                  QStringLiteral("Getötet"));
     }
 
+    // Two saves one after the other, nothing read between them: the first
+    // meets the lost connection at its begin, the second finds it open again.
+    void getoetetVorZweiSpeichern()
+    {
+        SkriptMeldungen m;
+        m.erlaubeAlle();
+        TKontakt k = geladenerDebitor();
+        k.Nachname = QStringLiteral("Zweimal");
+        verbindungBeenden();
+
+        QVERIFY(!k.SpeichereDaten());
+        QVERIFY(k.SpeichereDaten());
+        QVERIFY(!m.boxen().isEmpty());
+        QVERIFY2(m.boxen().at(0).text.startsWith(kFehler), qPrintable(m.boxen().at(0).text));
+        QCOMPARE(wert(QStringLiteral("Select NACHNAME from KONTAKTDATEN where KONTAKTDATEN_ID = ") + k.Kontaktdaten_ID),
+                 QStringLiteral("Zweimal"));
+    }
+
     // A lost connection inside a transaction fails that transaction; the
     // work after it is not written outside one.
     void verlustInDerTransaktion()

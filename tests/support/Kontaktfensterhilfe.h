@@ -12,6 +12,7 @@
 #include "platform/DatenGitter.h"
 #include "platform/SuchKombobox.h"
 #include "tests/support/Modalhelfer.h"
+#include "tests/support/TestDatenbank.h"
 
 namespace Kontaktfensterhilfe {
 
@@ -20,6 +21,25 @@ inline const QString kMussfelder = QStringLiteral("Bitte füllen Sie die blauen 
 inline const QString kKeinOrt = QStringLiteral("Es wurde kein Ort ausgewählt!");
 inline const QString kKeinNeuerOrt = QStringLiteral("Es wurde kein neuer Ort ausgewählt!");
 inline const QString kBegriffUnbekannt = QStringLiteral("Der eingegebene Begriff existiert nicht.");
+
+// The lookup rows the contact windows' tests draw on: two countries, five
+// postcodes (two of them "5400"), two active salutations and an inactive
+// one, an active title and an inactive one.
+inline void vorgabenAnlegen()
+{
+    TestDatenbank::ausfuehren(
+        QStringLiteral("INSERT INTO LAENDER (LAND_ID, LAND) VALUES (1, \"Deutschland\"), (2, \"Schweiz\")"));
+    TestDatenbank::ausfuehren(
+        QStringLiteral("INSERT INTO PLZ (PLZ_ID, PLZ, ORT, BUNDESLAND, LAENDER_ID) VALUES "
+                       "(1, \"80331\", \"München\", \"Bayern\", 1), (2, \"5400\", \"Baden\", \"Aargau\", 2), "
+                       "(3, \"5400\", \"Ennetbaden\", \"Aargau\", 2), "
+                       "(4, \"01067\", \"Dresden\", \"Sachsen\", 1), (5, \"20095\", \"Hamburg\", \"Hamburg\", 1)"));
+    TestDatenbank::ausfuehren(QStringLiteral("INSERT INTO VORGABEN_ANREDE (ANREDE_ID, ANREDE, INAKTIV, POSITION) "
+                                             "VALUES (2, \"Herr\", \"N\", 2), (3, \"Frau\", \"N\", 3), "
+                                             "(4, \"Firma\", \"J\", 4)"));
+    TestDatenbank::ausfuehren(QStringLiteral("INSERT INTO VORGABEN_TITEL (TITEL_ID, TITEL, INAKTIV, POSITION) "
+                                             "VALUES (2, \"Dr.\", \"N\", 2), (3, \"Prof.\", \"J\", 3)"));
+}
 
 // Picks a row of the postcode picker's list, as a click does, and closes
 // the picker with "F2 Weiter"; a negative row cancels it with "Fx Abbruch".
