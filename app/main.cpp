@@ -2,6 +2,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/DbVerbindung.h"
 #include "platform/Fehleranzeige.h"
 #include "app/Instanzen.h"
 #include "app/TFMain.h"
@@ -27,6 +28,8 @@ public:
 int main(int argc, char** argv)
 {
     HalvaroApplication app(argc, argv);
+    // The database driver loads beside the sign-in window's construction.
+    DbVerbindung::treiberVorladen();
     app.setApplicationName(QStringLiteral("Halvaro"));
     QTranslator qtDeutsch;
     if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

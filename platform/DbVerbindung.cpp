@@ -1,9 +1,29 @@
 #include "platform/DbVerbindung.h"
 #include "platform/Fehleranzeige.h"
 
+#include <QCoreApplication>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
+
+namespace {
+
+const QString kVorladen = QStringLiteral("Halvaro-Treiber-vorladen");
+QThread* vorlader = nullptr;
+
+// Lets the preloading finish, if one runs; its connection is registered then.
+void vorladenAbwarten()
+{
+    if (!vorlader)
+        return;
+    vorlader->wait();
+    delete vorlader;
+    vorlader = nullptr;
+}
+
+}
 
 QString sqlFehlertext(const QSqlError& e)
 {
@@ -15,15 +35,36 @@ QString sqlFehlertext(const QSqlError& e)
     return t;
 }
 
-DbVerbindung::DbVerbindung(const QString& name, QObject* parent)
-    : QObject(parent), m_name(name)
+void DbVerbindung::treiberVorladen()
 {
-    QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
+    if (vorlader)
+        return;
+    QThread* haupt = QThread::currentThread();
+    vorlader = QThread::create([haupt] {
+        // Making a driver loads its plugin and the client library and sets
+        // the library up once for the process. The driver is handed to the
+        // thread that will use connections.
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kVorladen);
+        if (QSqlDriver* treiber = d.driver())
+            treiber->moveToThread(haupt);
+    });
+    vorlader->start();
+    // A program that ends before its first connection still lets the thread
+    // finish before Qt's own state goes.
+    qAddPostRoutine([] {
+        vorladenAbwarten();
+        if (QSqlDatabase::contains(kVorladen))
+            QSqlDatabase::removeDatabase(kVorladen);
+    });
 }
+
+DbVerbindung::DbVerbindung(const QString& name, QObject* parent) : QObject(parent), m_name(name) {}
 
 DbVerbindung::~DbVerbindung()
 {
     emit sitzungEndet();
+    if (!m_angelegt)
+        return;
     {
         QSqlDatabase d = QSqlDatabase::database(m_name, false);
         if (d.isOpen())
@@ -32,7 +73,20 @@ DbVerbindung::~DbVerbindung()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QSqlDatabase DbVerbindung::db() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase DbVerbindung::db() const
+{
+    if (!m_angelegt) {
+        vorladenAbwarten();
+        QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
+        m_angelegt = true;
+        // The preloaded driver has done its part: the client library stays
+        // set up as long as one driver of its kind exists, and this
+        // connection's driver exists now.
+        if (QSqlDatabase::contains(kVorladen))
+            QSqlDatabase::removeDatabase(kVorladen);
+    }
+    return QSqlDatabase::database(m_name, false);
+}
 
 void DbVerbindung::setServer(const QString& host) { db().setHostName(host); }
 void DbVerbindung::setPort(int port)

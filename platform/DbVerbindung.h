@@ -14,6 +14,12 @@ public:
     explicit DbVerbindung(const QString& name, QObject* parent = nullptr);
     ~DbVerbindung() override;
 
+    // Loads the driver with its client library on a thread of its own while
+    // the caller goes on (at the program's start: while the first window is
+    // built). A connection's first use waits for it. Without this call the
+    // driver loads at a connection's first use.
+    static void treiberVorladen();
+
     void setServer(const QString& host);
     void setPort(int port);
     void setUsername(const QString& user);
@@ -66,6 +72,8 @@ private:
     QSqlDatabase db() const;
 
     QString m_name;
+    // The driver's connection is registered at the first use, not before.
+    mutable bool m_angelegt = false;
     void sitzungEinrichten();
 
     int m_tiefe = 0;
