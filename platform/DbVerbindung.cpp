@@ -51,11 +51,15 @@ void DbVerbindung::treiberVorladen()
     vorlader->start();
     // A program that ends before its first connection still lets the thread
     // finish before Qt's own state goes.
-    qAddPostRoutine([] {
-        vorladenAbwarten();
-        if (QSqlDatabase::contains(kVorladen))
-            QSqlDatabase::removeDatabase(kVorladen);
-    });
+    static bool eingetragen = false;
+    if (!eingetragen) {
+        qAddPostRoutine([] {
+            vorladenAbwarten();
+            if (QSqlDatabase::contains(kVorladen))
+                QSqlDatabase::removeDatabase(kVorladen);
+        });
+        eingetragen = true;
+    }
 }
 
 DbVerbindung::DbVerbindung(const QString& name, QObject* parent) : QObject(parent), m_name(name) {}
