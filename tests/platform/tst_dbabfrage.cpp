@@ -321,12 +321,7 @@ private slots:
         QFETCH(bool, bestaetigenScheitert);
 
         DbVerbindung beobachter(QStringLiteral("beobachter"));
-        const TestDatenbank::Server server = TestDatenbank::server();
-        beobachter.setServer(server.host);
-        beobachter.setPort(server.port);
-        beobachter.setUsername(server.benutzer);
-        beobachter.setPassword(server.passwort);
-        beobachter.setDatabase(TestDatenbank::name());
+        TestDatenbank::einrichten(beobachter, TestDatenbank::name());
         beobachter.verbinden();
         const auto sichtbar = [&beobachter] {
             DbAbfrage q(&beobachter);

@@ -11,16 +11,6 @@ namespace {
 // first connection.
 const char* const kNurVorladen = "HALVARO_TEST_NUR_VORLADEN";
 
-void einrichten(DbVerbindung& v)
-{
-    const TestDatenbank::Server s = TestDatenbank::server();
-    v.setServer(s.host);
-    v.setPort(s.port);
-    v.setUsername(s.benutzer);
-    v.setPassword(s.passwort);
-    v.setDatabase(QString());
-}
-
 QString eins(DbVerbindung& v)
 {
     DbAbfrage q(&v);
@@ -41,7 +31,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".+")));
         DbVerbindung::treiberVorladen();
         DbVerbindung erste(QStringLiteral("erste"));
-        einrichten(erste);
+        TestDatenbank::einrichten(erste, QString());
         erste.verbinden();
         const QString id1 = eins(erste);
         QVERIFY(!id1.isEmpty());
@@ -50,14 +40,14 @@ private slots:
         // one made after the first has gone.
         {
             DbVerbindung zweite(QStringLiteral("zweite"));
-            einrichten(zweite);
+            TestDatenbank::einrichten(zweite, QString());
             zweite.verbinden();
             QVERIFY(!eins(zweite).isEmpty());
             QVERIFY(eins(zweite) != id1);
         }
         erste.trennen();
         DbVerbindung dritte(QStringLiteral("dritte"));
-        einrichten(dritte);
+        TestDatenbank::einrichten(dritte, QString());
         dritte.verbinden();
         QVERIFY(!eins(dritte).isEmpty());
     }

@@ -23,12 +23,8 @@ QString umgebung(const char* name)
 // to go.
 void verwaltung(const QString& sql)
 {
-    const Server s = server();
     DbVerbindung verbindung(QStringLiteral("testverwaltung"));
-    verbindung.setServer(s.host);
-    verbindung.setPort(s.port);
-    verbindung.setUsername(s.benutzer);
-    verbindung.setPassword(s.passwort);
+    einrichten(verbindung, QString());
     try {
         verbindung.verbinden();
     } catch (const DatenbankFehler& f) {
@@ -51,6 +47,16 @@ Server server()
         throw DatenbankFehler(QStringLiteral(
             "HALVARO_TEST_HOST/PORT/USER fehlen: Tests laufen mit scripts/test gegen den privaten Server."));
     return s;
+}
+
+void einrichten(DbVerbindung& verbindung, const QString& datenbank)
+{
+    const Server s = server();
+    verbindung.setServer(s.host);
+    verbindung.setPort(s.port);
+    verbindung.setUsername(s.benutzer);
+    verbindung.setPassword(s.passwort);
+    verbindung.setDatabase(datenbank);
 }
 
 QString name() { return g_name; }
@@ -86,13 +92,8 @@ QString anlegen(const QString& testname)
 
     if (!FDM)
         FDM = new TFDM(QCoreApplication::instance());
-    const Server s = server();
     FDM->MyCon->trennen();
-    FDM->MyCon->setServer(s.host);
-    FDM->MyCon->setPort(s.port);
-    FDM->MyCon->setUsername(s.benutzer);
-    FDM->MyCon->setPassword(s.passwort);
-    FDM->MyCon->setDatabase(g_name);
+    einrichten(*FDM->MyCon, g_name);
     FDM->MyCon->verbinden();
     return g_name;
 }

@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+class DbVerbindung;
+
 // A database of its own for one test executable, made from db/schema.sql on
 // the private test server and dropped at the end. The server is given by the
 // test script through HALVARO_TEST_HOST, HALVARO_TEST_PORT, HALVARO_TEST_USER
@@ -16,6 +18,9 @@ struct Server {
     QString passwort;
 };
 Server server();
+// Points a connection at the test server as its administrator, with the
+// given database (an empty name: the server alone); does not connect.
+void einrichten(DbVerbindung& verbindung, const QString& datenbank);
 
 // Creates the database (name from the test's name and the process id), loads
 // the schema, creates FDM if needed and connects FDM.MyCon to it. Returns the

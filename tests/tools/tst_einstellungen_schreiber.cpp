@@ -93,13 +93,8 @@ private slots:
     void cleanupTestCase()
     {
         // Back to the administrator, who may drop the user.
-        const TestDatenbank::Server s = TestDatenbank::server();
         FDM->MyCon->trennen();
-        FDM->MyCon->setServer(s.host);
-        FDM->MyCon->setPort(s.port);
-        FDM->MyCon->setUsername(s.benutzer);
-        FDM->MyCon->setPassword(s.passwort);
-        FDM->MyCon->setDatabase(TestDatenbank::name());
+        TestDatenbank::einrichten(*FDM->MyCon, TestDatenbank::name());
         FDM->MyCon->verbinden();
         TestDatenbank::ausfuehren(QStringLiteral("DROP USER IF EXISTS \"%1\"@\"%\"").arg(benutzername()));
         TestDatenbank::entfernen();
