@@ -69,11 +69,18 @@ inline void ohneDeckkraftWarnung(QtMsgType typ, const QMessageLogContext& ort, c
         g_weiter(typ, ort, text);
 }
 
+// Installed once: a second install would pass messages on to itself.
+inline void deckkraftWarnungAusblenden()
+{
+    if (!g_weiter)
+        g_weiter = qInstallMessageHandler(ohneDeckkraftWarnung);
+}
+
 // For initTestCase, once the fixture stands: a program folder with the key
 // and the settings that lead to its database, not yet read.
 inline std::unique_ptr<EinstellungsOrdner> einrichten()
 {
-    g_weiter = qInstallMessageHandler(ohneDeckkraftWarnung);
+    deckkraftWarnungAusblenden();
     auto ordner = std::make_unique<EinstellungsOrdner>();
     ordner->schreibeSchluessel();
     ordner->schreibeEinstellungen(ordner->testVerbindung());

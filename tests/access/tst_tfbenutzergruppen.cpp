@@ -181,7 +181,7 @@ private slots:
 
         QCOMPARE(boxen(fx->meldungen()), erwarteteBoxen);
         QCOMPARE(zeilen(kTabelle, kId, kFeld, 10), nachher);
-        QCOMPARE(gespeichertGezeigt(), notiz);
+        QCOMPARE(notizGezeigt(), notiz);
         QCOMPARE(modus(f), kBrowse);
         QCOMPARE(liste(f)->feld()->textFarbe(), QApplication::palette().color(QPalette::Active, QPalette::WindowText));
         // The list, reloaded, in POSITION order.
@@ -229,7 +229,7 @@ private slots:
         aktion(f, "actSpeichern")->trigger();
         QCOMPARE(boxen(fx->meldungen()).constLast(), fehlerBox(QStringLiteral("gesperrt")));
         QCOMPARE(f->findChild<DbAbfrage*>(abfrage)->sql(), sql);
-        QVERIFY(!gespeichertGezeigt());
+        QVERIFY(!notizGezeigt());
         QCOMPARE(modus(f), kEdit);
         QCOMPARE(zeilen(kTabelle, kId, kFeld, 10), QStringList{QStringLiteral("11|Lager|J|4")});
     }
@@ -273,7 +273,7 @@ private slots:
                                      + schluessel),
                  inaktiv);
         QCOMPARE(texte(f).contains(gruppe), inaktiv == QLatin1String("N"));
-        QVERIFY(!gespeichertGezeigt());
+        QVERIFY(!notizGezeigt());
     }
 
     // A protected group given another name may then be deleted.
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(texte(f), liste);
         QCOMPARE(aktuell(f), gruppe);
         QCOMPARE(zeilen(kTabelle, kId, kFeld, 10), nachher);
-        QVERIFY(!gespeichertGezeigt());
+        QVERIFY(!notizGezeigt());
     }
 
     // A swap whose second half fails writes neither half.

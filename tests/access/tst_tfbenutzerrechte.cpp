@@ -14,6 +14,7 @@
 #include "app/TFMain.h"
 #include "core/Benutzer.h"
 #include "core/TFKurzmeldung.h"
+#include "tests/support/Notizhilfe.h"
 #include "platform/DatenGitter.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Ribbon.h"
@@ -28,7 +29,6 @@ Q_DECLARE_METATYPE(DatenGitter::SortMarke)
 
 namespace {
 
-const QString kGespeichert = QStringLiteral("Gespeichert!");
 const QString kPasswortMeldung = QStringLiteral(
     "Box/Information/kein Symbol: Die Felder \"Neues Passwort\" und \"Passwort bestätigen\" sind leer oder deren "
     "Inhalt ist unterschiedlich!");
@@ -258,12 +258,6 @@ class TstTFBenutzerrechte : public QObject {
         Anmeldehilfe::tippen(e, text);
     }
 
-    bool notizGezeigt() const
-    {
-        return FKurzmeldung->isVisible()
-            && FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text() == kGespeichert;
-    }
-
     void anlegen(const Mitarbeiter& m)
     {
         const QString kontakt = TestDatenbank::einfuegen(
@@ -289,7 +283,7 @@ class TstTFBenutzerrechte : public QObject {
 private slots:
     void initTestCase()
     {
-        Anmeldehilfe::g_weiter = qInstallMessageHandler(Anmeldehilfe::ohneDeckkraftWarnung);
+        Anmeldehilfe::deckkraftWarnungAusblenden();
         m_fx = std::make_unique<Programmfixture>(QStringLiteral("tfbenutzerrechte"));
         m_fx->anmelden({{QStringLiteral("100"), QStringLiteral("003"), 64}});
         m_tester = User;
@@ -313,7 +307,6 @@ private slots:
 
     void cleanupTestCase()
     {
-        delete FMain.data();
         m_fx.reset();
     }
 
@@ -823,10 +816,7 @@ private slots:
         QVERIFY(notizGezeigt());
         QTest::mouseClick(knopf("btnAbbruch"), Qt::LeftButton);
 
-        EinstellungsOrdner ordner;
-        ordner.schreibeSchluessel();
-        ordner.schreibeEinstellungen(ordner.testVerbindung());
-        Ini_gelesen = false;
+        const auto ordner = Anmeldehilfe::einrichten();
 
         QVERIFY(Anmeldehilfe::lauf([](TFLogin* f) { Anmeldehilfe::versuchen(f, "aamsel", QStringLiteral("Neu€1")); }));
         QCOMPARE(User.Mitarbeiter_ID, m_id.value(QStringLiteral("amsel")));

@@ -13,6 +13,7 @@
 #include "app/TFMain.h"
 #include "core/Benutzer.h"
 #include "core/TFKurzmeldung.h"
+#include "tests/support/Notizhilfe.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Ribbon.h"
 #include "platform/SenkrechtesLabel.h"
@@ -71,12 +72,6 @@ int zeilen(const QString& bedingung = QStringLiteral("1 = 1"))
 }
 
 Ribbon* ribbon() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1")); }
-
-bool notizGezeigt()
-{
-    return FKurzmeldung->isVisible()
-        && FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text() == QLatin1String("Gespeichert!");
-}
 
 template <typename T>
 T* c(const char* name)

@@ -33,7 +33,6 @@ using Kontaktfensterhilfe::kKeinNeuerOrt;
 using Kontaktfensterhilfe::kKeinOrt;
 using Kontaktfensterhilfe::kMussfelder;
 using Kontaktfensterhilfe::imPickerWaehlen;
-using Kontaktfensterhilfe::notizGezeigt;
 
 namespace {
 

@@ -37,7 +37,6 @@ using Kontaktfensterhilfe::kKeinNeuerOrt;
 using Kontaktfensterhilfe::kKeinOrt;
 using Kontaktfensterhilfe::kMussfelder;
 using Kontaktfensterhilfe::imPickerWaehlen;
-using Kontaktfensterhilfe::notizGezeigt;
 
 namespace {
 

@@ -209,7 +209,7 @@ private slots:
                 return;
             aktion(f, "actSpeichern")->trigger();
             QCOMPARE(boxen(fx->meldungen()), erwarteteBoxen);
-            QCOMPARE(gespeichertGezeigt(), notiz);
+            QCOMPARE(notizGezeigt(), notiz);
             QCOMPARE(modus(f), bleibt ? kEdit : kBrowse);
             if (bleibt)
                 QCOMPARE(Edit1(f)->text(), eingabe);
@@ -348,7 +348,7 @@ private slots:
             aktion(f, "actAnlegen")->trigger();
             Edit1(f)->setText(QStringLiteral("Personal"));
             aktion(f, "actSpeichern")->trigger();
-            QVERIFY(!gespeichertGezeigt());
+            QVERIFY(!notizGezeigt());
             QCOMPARE(modus(f), kEdit);
             QCOMPARE(Edit1(f)->text(), QStringLiteral("Personal"));
         }));
@@ -391,7 +391,7 @@ private slots:
             aktion(f, "actSpeichern")->trigger();
             QCOMPARE(boxen(fx->meldungen()).constLast(), fehlerBox(QStringLiteral("gesperrt")));
             QCOMPARE(f->quSpeichern->sql(), sql);
-            QVERIFY(!gespeichertGezeigt());
+            QVERIFY(!notizGezeigt());
             QCOMPARE(modus(f), kEdit);
         }));
         QCOMPARE(zeilenVon(tabelle), QStringList{QStringLiteral("11|Lager|J|4")});
@@ -406,7 +406,7 @@ private slots:
             ausfuehren(QStringLiteral("DELETE FROM VORGABEN_ABTEILUNG WHERE ABTEILUNG_ID = 10"));
             Edit1(f)->setText(QStringLiteral("Vertrieb"));
             aktion(f, "actSpeichern")->trigger();
-            QVERIFY(!gespeichertGezeigt());
+            QVERIFY(!notizGezeigt());
             QCOMPARE(modus(f), kBrowse);
             QCOMPARE(texte(f), QStringList{QString()});
         }));

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "core/TFKurzmeldung.h"
+#include "tests/support/Notizhilfe.h"
 #include "platform/DatenGitter.h"
 #include "platform/SuchKombobox.h"
 #include "tests/support/Modalhelfer.h"
@@ -111,11 +112,5 @@ struct Steuerelemente {
         return besuch;
     }
 };
-
-// Whether the notice shows with this title.
-inline bool notizGezeigt(const QString& titel)
-{
-    return FKurzmeldung->isVisible() && FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text() == titel;
-}
 
 }

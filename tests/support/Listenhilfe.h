@@ -13,6 +13,7 @@
 #include "core/TFDM.h"
 #include "app/TFMain.h"
 #include "core/TFKurzmeldung.h"
+#include "tests/support/Notizhilfe.h"
 #include "platform/DatenPanelListe.h"
 #include "platform/Ribbon.h"
 #include "platform/DbAbfrage.h"
@@ -161,12 +162,6 @@ inline QStringList boxen(const SkriptMeldungen& m)
         l << (a.form == Meldungen::Form::Box ? box(a.titel, a.symbol, a.knoepfe, a.vorgabe, a.text)
                                              : QStringLiteral("Dialog|%1|%2|%3").arg(int(a.typ)).arg(a.knoepfe).arg(a.text));
     return l;
-}
-
-inline bool gespeichertGezeigt()
-{
-    return FKurzmeldung && FKurzmeldung->isVisible()
-        && FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text() == QLatin1String("Gespeichert!");
 }
 
 // The second line of the first-entry message, without its full stop.
