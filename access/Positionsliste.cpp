@@ -326,11 +326,11 @@ void Positionsliste::Verschieben(Richtung richtung, const QString& keinNachbar, 
     m_quListe->last();
 }
 
-void Positionsliste::Aussengroesse_setzen(QWidget* fenster, int breite, int hoehe)
+void Positionsliste::Groesse_setzen(QWidget* fenster, int breite, int hoehe)
 {
-    // The frame is known once the window system has shown the window.
-    const QSize rahmen = fenster->isVisible() ? fenster->frameGeometry().size() - fenster->size() : QSize(0, 0);
-    fenster->setFixedSize(QSize(breite, hoehe) - rahmen);
+    // Set before the window shows, when its frame is not known yet: the size
+    // is the client size, and the window system adds its frame around it.
+    fenster->setFixedSize(breite, hoehe);
     if (const QScreen* bildschirm = fenster->screen())
         fenster->move(bildschirm->availableGeometry().center() - QPoint(breite / 2, hoehe / 2));
 }

@@ -145,8 +145,9 @@ public:
     qint64 iPosNr = 0;
     QString sPosNr;
 
-    // Sets the window's outer size and centres it on the screen.
-    static void Aussengroesse_setzen(QWidget* fenster, int breite, int hoehe);
+    // Sets the window's size (its client area; the frame comes on top) and
+    // centres it on the screen.
+    static void Groesse_setzen(QWidget* fenster, int breite, int hoehe);
 
 private:
     void einrichten(int feldBreite, const Ereignisse& ereignisse);

@@ -69,7 +69,7 @@ void TFBenutzergruppen::Start()
     }
     // A list that cannot be read: the window goes and gives the tabs back.
     Modul_oeffnen(this, [this] {
-        Positionsliste::Aussengroesse_setzen(this, 550, 284);
+        Positionsliste::Groesse_setzen(this, 550, 284);
         m_liste->Browse();
         m_liste->Liste_laden();
         show();

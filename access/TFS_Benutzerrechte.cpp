@@ -20,7 +20,7 @@ void TFS_Benutzerrechte::Einlesen(const QString& Modul, const QString& Submodul)
     }
     const QString gruppe = quSuchen->feldText(QStringLiteral("BENUTZERGRUPPE_ID"));
 
-    quSuchen->setSQL(QStringLiteral("Select * from BENUTZERGRUPPEN WHERE BENUTZERGRUPPE_ID = :BENUTZERGRUPPE_ID"));
+    quSuchen->setSQL(QStringLiteral("Select * from BENUTZERGRUPPEN WHERE BENUTZERGRUPPE_ID  = :BENUTZERGRUPPE_ID  "));
     quSuchen->setText(QStringLiteral("BENUTZERGRUPPE_ID"), gruppe);
     quSuchen->open();
     if (IstLeer(quSuchen) || istJ(quSuchen->feldText(QStringLiteral("INAKTIV")))) {
@@ -30,8 +30,8 @@ void TFS_Benutzerrechte::Einlesen(const QString& Modul, const QString& Submodul)
 
     // Ordered by key, so that the loader and the store take the same row
     // when a module key holds more than one for the group.
-    quBR->setSQL(QStringLiteral("Select * from ZUGRIFFSRECHTE WHERE MODUL = :MODUL AND SUBMODUL = :SUBMODUL"
-                                " AND BENUTZERGRUPPE_ID = :BENUTZERGRUPPE_ID ORDER BY ZUGRIFFSRECHTE_ID"));
+    quBR->setSQL(QStringLiteral("Select * from ZUGRIFFSRECHTE WHERE MODUL    = :MODUL AND SUBMODUL = :SUBMODUL"
+                                " AND BENUTZERGRUPPE_ID  = :BENUTZERGRUPPE_ID   ORDER BY ZUGRIFFSRECHTE_ID"));
     quBR->setText(QStringLiteral("MODUL"), Modul);
     quBR->setText(QStringLiteral("SUBMODUL"), Submodul);
     quBR->setText(QStringLiteral("BENUTZERGRUPPE_ID"), gruppe);

@@ -153,6 +153,20 @@ void Kontaktfelder::leeren()
     sPLZ_ID.clear();
 }
 
+bool Kontaktfelder::Mussfelder_gefuellt(std::initializer_list<const QLineEdit*> felder) const
+{
+    for (const QLineEdit* e : felder)
+        if (e->text().isEmpty())
+            return false;
+    return !sPLZ_ID.isEmpty();
+}
+
+void Kontaktfelder::Mussfelder_warnen()
+{
+    Meldungen::MessageDlg(QStringLiteral("Bitte füllen Sie die blauen \"Muss\"-Felder aus!"), Meldungen::Typ::Warnung,
+                          Meldungen::Ok);
+}
+
 void Kontaktfelder::uebernehmen(TKontakt& k) const
 {
     k.Anrede_ID = sAnrede_ID;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <initializer_list>
 
 class DbAbfrage;
 class QAbstractButton;
@@ -79,6 +80,12 @@ public:
     void leeren();
     // Writes the keys, postcode, place, country and remarks into the record.
     void uebernehmen(TKontakt& k) const;
+
+    // The save's test of its required fields: every one holds text, and the
+    // postcode has named a place (without one there is no key to save).
+    // Mussfelder_warnen shows the save's message when the test fails.
+    bool Mussfelder_gefuellt(std::initializer_list<const QLineEdit*> felder) const;
+    static void Mussfelder_warnen();
 
     // The remarks as the save writes them: unedited exactly as loaded; once
     // edited, every character as it stands, line breaks as CR LF.

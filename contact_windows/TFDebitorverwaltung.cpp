@@ -256,11 +256,8 @@ void TFDebitorverwaltung::Felder_leeren()
 
 bool TFDebitorverwaltung::Mussfelder_pruefen()
 {
-    for (const QLineEdit* e : {ui->edFirma, ui->edStrasse1, ui->edPLZ, ui->edTelG1})
-        if (e->text().isEmpty())
-            return false;
-    // A postcode that names no place has no key to save.
-    return !ui->edOrt->text().isEmpty() && !m_kontaktfelder->sPLZ_ID.isEmpty();
+    return m_kontaktfelder->Mussfelder_gefuellt({ui->edFirma, ui->edStrasse1, ui->edPLZ, ui->edTelG1})
+        && !ui->edOrt->text().isEmpty();
 }
 
 void TFDebitorverwaltung::btnSpeichernClick()
@@ -268,8 +265,7 @@ void TFDebitorverwaltung::btnSpeichernClick()
     if (!Kontakt || !m_bSpeichern)
         return;
     if (!Mussfelder_pruefen()) {
-        Meldungen::MessageDlg(QStringLiteral("Bitte füllen Sie die blauen \"Muss\"-Felder aus!"),
-                              Meldungen::Typ::Warnung, Meldungen::Ok);
+        Kontaktfelder::Mussfelder_warnen();
         return;
     }
 

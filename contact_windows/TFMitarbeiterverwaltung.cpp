@@ -127,7 +127,6 @@ void TFMitarbeiterverwaltung::Start(const QString& Status, const QString& Mitarb
         Vorgaben_laden();
         Kontakt = std::make_unique<TKontakt>();
         Kontakt->Init(QStringLiteral("Mitarbeiter"));
-        m_abteilungGeladen.clear();
         m_abteilungBehalten = false;
         if (Status == QLatin1String("Neu")) {
             Felder_leeren();
@@ -212,10 +211,8 @@ void TFMitarbeiterverwaltung::Mitarbeiter_anzeigen(const QString& Mitarbeiter_ID
     // departments are deleted and moved. A key the list does not show is
     // kept for the save until the user picks a department.
     if (!Kontaktfelder::Eintrag_waehlen(quAbteilung, QStringLiteral("ABTEILUNG_ID"), k.Abteilung_ID,
-                                        ui->cbAbteilung)) {
-        m_abteilungGeladen = k.Abteilung_ID;
+                                        ui->cbAbteilung))
         m_abteilungBehalten = true;
-    }
 
     const QDate geburtstag = QDate::fromString(k.Geburtstag, Datumsformat);
     ui->edGeburtsdatum->setDate(geburtstag.isValid() ? geburtstag : kKeinGeburtstag);
@@ -349,12 +346,8 @@ void TFMitarbeiterverwaltung::Button1Click() { Meldungen::ShowMessage(Abteilung_
 
 bool TFMitarbeiterverwaltung::Mussfelder_pruefen()
 {
-    for (const QLineEdit* e :
-         {ui->edNachname, ui->edVorname, ui->edStrasse1, ui->edPLZ, ui->edPersNr, ui->edLoginname})
-        if (e->text().isEmpty())
-            return false;
-    // A postcode that names no place has no key to save.
-    return !m_kontaktfelder->sPLZ_ID.isEmpty();
+    return m_kontaktfelder->Mussfelder_gefuellt(
+        {ui->edNachname, ui->edVorname, ui->edStrasse1, ui->edPLZ, ui->edPersNr, ui->edLoginname});
 }
 
 void TFMitarbeiterverwaltung::BitBtn5Click()
@@ -362,8 +355,7 @@ void TFMitarbeiterverwaltung::BitBtn5Click()
     if (!Kontakt)
         return;
     if (!Mussfelder_pruefen()) {
-        Meldungen::MessageDlg(QStringLiteral("Bitte füllen Sie die blauen \"Muss\"-Felder aus!"),
-                              Meldungen::Typ::Warnung, Meldungen::Ok);
+        Kontaktfelder::Mussfelder_warnen();
         return;
     }
     if (Meldungen::MessageDlg(QStringLiteral("Wollen Sie die Angaben speichern? "), Meldungen::Typ::Bestaetigung,
@@ -378,7 +370,7 @@ void TFMitarbeiterverwaltung::BitBtn5Click()
         quAbteilung->setRecNo(abteilung + 1);
         sAbteilung_ID = quAbteilung->feldText(QStringLiteral("ABTEILUNG_ID"));
     } else if (m_abteilungBehalten) {
-        sAbteilung_ID = m_abteilungGeladen;
+        sAbteilung_ID = Kontakt->Abteilung_ID;
     } else {
         sAbteilung_ID = Abteilung_ID_ermitteln();
     }

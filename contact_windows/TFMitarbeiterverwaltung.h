@@ -78,9 +78,8 @@ private:
     std::unique_ptr<TKontakt> Kontakt;
     // The file name of the last chosen picture.
     QString m_bilddatei;
-    // The department key loaded with the employee when the list has no entry
-    // for it: saved back until the user picks a department.
-    QString m_abteilungGeladen;
+    // The list has no entry for the department key loaded with the employee:
+    // the record's key is saved back until the user picks a department.
     bool m_abteilungBehalten = false;
 };
 

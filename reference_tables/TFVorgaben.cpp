@@ -62,7 +62,7 @@ bool TFVorgaben::Start(const QString& Tabelle, const QString& ID_Feld, const QSt
                               Meldungen::Typ::Fehler, Meldungen::Ok);
         return false;
     }
-    Positionsliste::Aussengroesse_setzen(this, 780, 284);
+    Positionsliste::Groesse_setzen(this, 780, 284);
     sTabelle = Tabelle;
     sID_Feld = ID_Feld;
     sFeld = Feld;
