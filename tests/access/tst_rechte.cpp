@@ -467,14 +467,15 @@ private slots:
 
         // Setting a key again replaces its row.
         const QString gruppe = TestDatenbank::wert(
-            QStringLiteral("SELECT BENUTZERGRUPPE_ID FROM MITARBEITER WHERE MITARBEITER_ID = ") + id);
+            QStringLiteral("SELECT BENUTZERGRUPPE_ID FROM MITARBEITER WHERE MITARBEITER_ID = :ID"),
+            {{QStringLiteral("ID"), id}});
         Programmfixture::rechteSetzen(gruppe, {{"100", "001", 64}});
         m.antworte(Meldungen::Ok);
         QVERIFY(!Rechte_pruefen(QStringLiteral("100"), QStringLiteral("001"), 128, &wert));
         QCOMPARE(wert, 64);
         QCOMPARE(beschreibungen(m), QStringList{ablehnung("100", "001")});
-        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM ZUGRIFFSRECHTE WHERE BENUTZERGRUPPE_ID = ")
-                                       + gruppe),
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM ZUGRIFFSRECHTE WHERE BENUTZERGRUPPE_ID = :G"),
+                                       {{QStringLiteral("G"), gruppe}}),
                  2);
         PRUEFE_MELDUNGEN(m);
     }

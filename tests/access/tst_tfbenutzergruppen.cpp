@@ -267,10 +267,10 @@ private slots:
         const QString schluessel = gruppe.isEmpty() ? QStringLiteral("1")
                                                     : TestDatenbank::wert(QStringLiteral("SELECT BENUTZERGRUPPE_ID FROM "
                                                                                          "BENUTZERGRUPPEN WHERE "
-                                                                                         "BINARY BENUTZERGRUPPE = \"")
-                                                                          + gruppe + QStringLiteral("\""));
-        QCOMPARE(TestDatenbank::wert(QStringLiteral("SELECT INAKTIV FROM BENUTZERGRUPPEN WHERE BENUTZERGRUPPE_ID = ")
-                                     + schluessel),
+                                                                                         "BINARY BENUTZERGRUPPE = :G"),
+                                                                          {{QStringLiteral("G"), gruppe}});
+        QCOMPARE(TestDatenbank::wert(QStringLiteral("SELECT INAKTIV FROM BENUTZERGRUPPEN WHERE BENUTZERGRUPPE_ID = :K"),
+                                     {{QStringLiteral("K"), schluessel}}),
                  inaktiv);
         QCOMPARE(texte(f).contains(gruppe), inaktiv == QLatin1String("N"));
         QVERIFY(!notizGezeigt());

@@ -136,8 +136,8 @@ class TstTFBenutzerrechte : public QObject {
 
     QString ma(const QString& spalte, const QString& schluessel) const
     {
-        return TestDatenbank::wert(QStringLiteral("SELECT %1 FROM MITARBEITER WHERE MITARBEITER_ID = %2")
-                                       .arg(spalte, m_id.value(schluessel)));
+        return TestDatenbank::wert(QStringLiteral("SELECT %1 FROM MITARBEITER WHERE MITARBEITER_ID = :ID").arg(spalte),
+                                   {{QStringLiteral("ID"), m_id.value(schluessel)}});
     }
     void setzeMa(const QString& schluessel, const QString& spalte, const QVariant& wert)
     {

@@ -61,9 +61,10 @@ QString fsgr1(const QString& modul, const QString& submodul)
 // A column of the group's rights row for the module key ("" when none).
 QString recht(const QString& spalte, const QString& gruppe, const QString& modul, const QString& submodul)
 {
-    return TestDatenbank::wert(QStringLiteral("SELECT %1 FROM ZUGRIFFSRECHTE WHERE BENUTZERGRUPPE_ID = %2 "
-                                              "AND MODUL = \"%3\" AND SUBMODUL = \"%4\"")
-                                   .arg(spalte, gruppe, modul, submodul));
+    return TestDatenbank::wert(QStringLiteral("SELECT %1 FROM ZUGRIFFSRECHTE WHERE BENUTZERGRUPPE_ID = :G "
+                                              "AND MODUL = :M AND SUBMODUL = :S")
+                                   .arg(spalte),
+                               {{QStringLiteral("G"), gruppe}, {QStringLiteral("M"), modul}, {QStringLiteral("S"), submodul}});
 }
 
 int zeilen(const QString& bedingung = QStringLiteral("1 = 1"))

@@ -739,7 +739,8 @@ private slots:
     void fotoAbgebrochen()
     {
         const QString id = mitarbeiter({}, {});
-        TestDatenbank::ausfuehren("Update MITARBEITER Set FOTO = \"alt\" where MITARBEITER_ID = " + id);
+        TestDatenbank::ausfuehren(QStringLiteral("Update MITARBEITER Set FOTO = \"alt\" where MITARBEITER_ID = :ID"),
+                                  {{QStringLiteral("ID"), id}});
         starten(QString(), id);
         Fenster f;
         dateiAntwort(QString());
@@ -953,7 +954,7 @@ private slots:
         const QString id = mitarbeiter({}, {});
         starten(QString(), id);
         Fenster f;
-        TestDatenbank::ausfuehren("DELETE FROM MITARBEITER WHERE MITARBEITER_ID = " + id);
+        TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM MITARBEITER WHERE MITARBEITER_ID = :ID"), {{QStringLiteral("ID"), id}});
         const QByteArray jpeg = bildDaten(Qt::green, "JPEG");
         const QString pfad = schreibeDatei(dateien.filePath(QStringLiteral("verwaist.jpg")), jpeg);
         dateiAntwort(pfad);
@@ -961,7 +962,9 @@ private slots:
         QTest::mouseClick(f.btnBild(), Qt::LeftButton);
         QCOMPARE(m->texte(), QStringList{kNichtGespeichert});
         QCOMPARE(m->boxen().at(0).form, Meldungen::Form::Einfach);
-        QCOMPARE(TestDatenbank::anzahl("Select count(*) from MITARBEITER where MITARBEITER_ID = " + id), 0);
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("Select count(*) from MITARBEITER where MITARBEITER_ID = :ID"),
+                                       {{QStringLiteral("ID"), id}}),
+                 0);
     }
 
     // The same photo stored twice changes no row the second time; that is
@@ -991,7 +994,8 @@ private slots:
         TestDatenbank::ausfuehren(QStringLiteral("Update MITARBEITER Set ANMERKUNGEN = :A where MITARBEITER_ID = :id"),
                                   {{QStringLiteral("A"), geladen}, {QStringLiteral("id"), id.toInt()}});
         const auto gespeichertHex = [&id] {
-            return TestDatenbank::wert("Select HEX(ANMERKUNGEN) from MITARBEITER where MITARBEITER_ID = " + id);
+            return TestDatenbank::wert(QStringLiteral("Select HEX(ANMERKUNGEN) from MITARBEITER where MITARBEITER_ID = :ID"),
+                                       {{QStringLiteral("ID"), id}});
         };
         starten(QString(), id);
         Fenster f;

@@ -243,7 +243,8 @@ private slots:
         }));
         QCOMPARE(boxen(fx->meldungen()), QStringList{loeschBox(antwort)});
         const QString schluessel = eintrag.isEmpty() ? QStringLiteral("1") : eintrag == QLatin1String(" ") ? QStringLiteral("10") : QStringLiteral("11");
-        QCOMPARE(TestDatenbank::wert(QStringLiteral("SELECT INAKTIV FROM VORGABEN_ABTEILUNG WHERE ABTEILUNG_ID = ") + schluessel),
+        QCOMPARE(TestDatenbank::wert(QStringLiteral("SELECT INAKTIV FROM VORGABEN_ABTEILUNG WHERE ABTEILUNG_ID = :K"),
+                                     {{QStringLiteral("K"), schluessel}}),
                  inaktiv);
     }
 

@@ -174,14 +174,20 @@ inline bool tabsVerborgen() { return FMain->findChild<Ribbon*>(QStringLiteral("R
 
 inline QLineEdit* Edit1(QWidget* fenster) { return fenster->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
 
-// The rows with one replaced by neu; with no row to replace, neu added.
+// The rows with one replaced by neu; with no row to replace, neu added. A
+// row to replace that is not there is a fault of the test's table, which
+// would otherwise expect "nothing written".
 inline QStringList mit(QStringList zeilen, const QString& ersetzt, const QString& neu)
 {
+    if (ersetzt.isEmpty()) {
+        zeilen << neu;
+        return zeilen;
+    }
+    if (!zeilen.contains(ersetzt))
+        qFatal("Listenhilfe::mit: Zeile \"%s\" fehlt", qPrintable(ersetzt));
     for (QString& z : zeilen)
         if (z == ersetzt)
             z = neu;
-    if (ersetzt.isEmpty())
-        zeilen << neu;
     return zeilen;
 }
 

@@ -27,6 +27,8 @@ public:
     const QList<Meldungen::Anfrage>& boxen() const { return m_boxen; }
     QStringList texte() const;
     int unerwartet() const { return m_unerwartet; }
+    // Answers queued for boxes that have not come.
+    int offeneAntworten() const { return int(m_antworten.size()); }
     void leeren();
 
     // The currently installed instance.
@@ -47,4 +49,7 @@ private:
     do {                                                                                       \
         QVERIFY2((m).unerwartet() == 0,                                                        \
                  qPrintable(QStringLiteral("unerwartete Meldung(en): ") + (m).texte().join(QStringLiteral(" | ")))); \
+        QVERIFY2((m).offeneAntworten() == 0,                                                   \
+                 qPrintable(QStringLiteral("%1 Antwort(en) ohne Meldung; gezeigt: ").arg((m).offeneAntworten()) \
+                            + (m).texte().join(QStringLiteral(" | "))));                       \
     } while (0)

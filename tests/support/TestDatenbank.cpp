@@ -115,12 +115,19 @@ void ausfuehren(const QString& sql)
     q.execute();
 }
 
+namespace {
+void binden(DbAbfrage& q, const QVariantMap& werte)
+{
+    for (auto it = werte.begin(); it != werte.end(); ++it)
+        q.setWert(it.key(), it.value());
+}
+}
+
 void ausfuehren(const QString& sql, const QVariantMap& werte)
 {
     DbAbfrage q(FDM->MyCon);
     q.setSQL(sql);
-    for (auto it = werte.begin(); it != werte.end(); ++it)
-        q.setWert(it.key(), it.value());
+    binden(q, werte);
     q.execute();
 }
 
@@ -130,16 +137,20 @@ QString einfuegen(const QString& sql, const QVariantMap& werte)
     return wert(QStringLiteral("SELECT LAST_INSERT_ID()"));
 }
 
-QString wert(const QString& sql)
+QString wert(const QString& sql, const QVariantMap& werte)
 {
     DbAbfrage q(FDM->MyCon);
     q.setSQL(sql);
+    binden(q, werte);
     q.open();
     if (q.recordCount() == 0)
         return QString();
     return DbAbfrage::alsText(q.wertAn(0, 0));
 }
 
+QString wert(const QString& sql) { return wert(sql, {}); }
+
+int anzahl(const QString& sql, const QVariantMap& werte) { return wert(sql, werte).toInt(); }
 int anzahl(const QString& sql) { return wert(sql).toInt(); }
 
 }

@@ -41,5 +41,8 @@ QString einfuegen(const QString& sql, const QVariantMap& werte);
 // The first column of the first row as text (empty when no row).
 QString wert(const QString& sql);
 int anzahl(const QString& sql);
+// The same with values bound by name.
+QString wert(const QString& sql, const QVariantMap& werte);
+int anzahl(const QString& sql, const QVariantMap& werte);
 
 }
