@@ -193,15 +193,8 @@ void TFLogin::Zugang_pruefen()
 
     // Read completely before User changes, so an error leaves the previous user in place.
     rUser neu = User;
-    neu.Mitarbeiter_ID = quLogin->feldText(QStringLiteral("MITARBEITER_ID"));
+    Mitarbeiterdaten_uebernehmen(neu, *quLogin);
     neu.Loginname = ui->edUsername->text();
-    neu.PersNr = quLogin->feldText(QStringLiteral("PERSONALNUMMER"));
-    neu.Sachbearbeitername = quLogin->feldText(QStringLiteral("SACHBEARBEITERNAME"));
-    neu.Rufname = quLogin->feldText(QStringLiteral("RUFNAME"));
-    neu.Vorname_Nachname = quLogin->feldText(QStringLiteral("VORNAME")) + QLatin1Char(' ')
-        + quLogin->feldText(QStringLiteral("NACHNAME"));
-    neu.TelefonNr = quLogin->feldText(QStringLiteral("TEL_G1"));
-    neu.EMail = quLogin->feldText(QStringLiteral("EMAIL_G"));
     neu.PW_falsch = false;
     neu.Gesperrt = false;
     neu.Eingeloggt = true;

@@ -22,3 +22,8 @@ struct rUser {
     bool Eingeloggt = false;
 };
 extern rUser User;
+
+class DbAbfrage;
+// The employee's details from the current row of a query over MITARBEITER
+// joined with KONTAKTDATEN: key, staff number, names, phone and e-mail.
+void Mitarbeiterdaten_uebernehmen(rUser& benutzer, const DbAbfrage& zeile);

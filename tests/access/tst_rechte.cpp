@@ -168,9 +168,9 @@ private slots:
         SkriptMeldungen m;
         m.antworte(Meldungen::Ok);
         m.antworte(Meldungen::Ok);
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE ZUGRIFFSRECHTE TO ZUGRIFFSRECHTE_WEG"));
+        TestDatenbank::OhneTabelle weg(QStringLiteral("ZUGRIFFSRECHTE"));
         const bool zugriff = Rechte_pruefen(QStringLiteral("100"), QStringLiteral("003"), 64);
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE ZUGRIFFSRECHTE_WEG TO ZUGRIFFSRECHTE"));
+        weg.zurueck();
         QVERIFY(!zugriff);
         QCOMPARE(m.boxen().size(), 2);
         QCOMPARE(m.boxen().at(0).symbol, Meldungen::Symbol::Fehler);

@@ -162,11 +162,10 @@ class TstTFGruppenrechte : public QObject {
     // the table, is the one box shown.
     void ohneTabelle(const QString& tabelle, const std::function<void()>& schritt)
     {
-        const QString weg = tabelle + QStringLiteral("_WEG");
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE %1 TO %2").arg(tabelle, weg));
+        TestDatenbank::OhneTabelle weg(tabelle);
         m().antworte(Meldungen::Ok);
         schritt();
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE %1 TO %2").arg(weg, tabelle));
+        weg.zurueck();
         QCOMPARE(m().boxen().size(), 1);
         QCOMPARE(m().boxen().first().titel, QStringLiteral("Halvaro"));
         QVERIFY2(m().boxen().first().text.contains(tabelle), qPrintable(m().boxen().first().text));

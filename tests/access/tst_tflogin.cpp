@@ -360,13 +360,13 @@ private slots:
     {
         SkriptMeldungen m;
         m.antworte(Meldungen::Ok);
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE MITARBEITER TO MITARBEITER_WEG"));
+        TestDatenbank::OhneTabelle weg(QStringLiteral("MITARBEITER"));
         bool offen = false;
         const bool ergebnis = lauf([&](TFLogin* f) {
             versuchen(f, QStringLiteral("anna"), QStringLiteral("geheim"));
             offen = f->isVisible();
         });
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE MITARBEITER_WEG TO MITARBEITER"));
+        weg.zurueck();
         QVERIFY(offen);
         QVERIFY(!ergebnis);
         QCOMPARE(FLogin->iZaehler_Fehlversuch, 0);

@@ -534,10 +534,7 @@ private slots:
     void reparaturFehlschlag()
     {
         SkriptMeldungen m;
-        TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE VORGABEN_ABTEILUNG TO VORGABEN_ABTEILUNG_WEG"));
-        const auto zurueck = qScopeGuard([] {
-            TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE VORGABEN_ABTEILUNG_WEG TO VORGABEN_ABTEILUNG"));
-        });
+        const TestDatenbank::OhneTabelle weg(QStringLiteral("VORGABEN_ABTEILUNG"));
         QString treibertext;
         try {
             DbAbfrage q(FDM->MyCon);

@@ -619,12 +619,12 @@ private slots:
             if (vorherGefunden)
                 Suche::tippe(s.edNachname, QStringLiteral("Mül"));
             // An employee search now refers to a table that is gone.
-            TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE VORGABEN_MA_ANG_STATUS TO WEG_MA_ANG_STATUS"));
+            TestDatenbank::OhneTabelle weg(QStringLiteral("VORGABEN_MA_ANG_STATUS"));
             if (vorherGefunden)
                 QTest::mouseClick(s.BitBtn1, Qt::LeftButton);
             else
                 Suche::tippe(s.edNachname, QStringLiteral("Mül"));
-            TestDatenbank::ausfuehren(QStringLiteral("RENAME TABLE WEG_MA_ANG_STATUS TO VORGABEN_MA_ANG_STATUS"));
+            weg.zurueck();
             weiter = s.BitBtn1->isEnabled();
             offen = s.dialog->isVisible();
             QCOMPARE(s.zeilen(), QStringList());

@@ -865,35 +865,29 @@ private slots:
         QVERIFY(tabsGezeigt());
     }
 
-    // A database failure while the window starts: the driver's text, and
-    // the user is back at the ribbon.
-    void datenbankfehlerBeimStart()
+    // A table Start reads is gone: the title list (read by the lists' load)
+    // or the status list (read only by the contact search). The box shows
+    // the driver's text, not a missing field of a closed result; the window
+    // closes and the tabs come back.
+    void datenbankfehlerBeimStart_data()
     {
-        TestDatenbank::ausfuehren("RENAME TABLE VORGABEN_TITEL TO VORGABEN_TITEL_WEG");
-        m->antworte(Meldungen::Ok);
-        ausSucheStarten(QString(), adminId);
-        TestDatenbank::ausfuehren("RENAME TABLE VORGABEN_TITEL_WEG TO VORGABEN_TITEL");
-        QCOMPARE(m->boxen().size(), 1);
-        QCOMPARE(m->boxen().at(0).symbol, Meldungen::Symbol::Fehler);
-        QVERIFY2(m->boxen().at(0).text.contains(QStringLiteral("VORGABEN_TITEL")), qPrintable(m->boxen().at(0).text));
-        QVERIFY(!FMitarbeiterverwaltung->isVisible());
-        QVERIFY(tabsGezeigt());
+        QTest::addColumn<QString>("tabelle");
+        QTest::newRow("Liste") << QStringLiteral("VORGABEN_TITEL");
+        QTest::newRow("Suche") << QStringLiteral("VORGABEN_MA_ANG_STATUS");
     }
 
-    // The contact search inside Start fails (a table only the search reads
-    // is gone): the driver's text, not a missing field of the closed
-    // result; the window closes and the tabs come back.
-    void sucheScheitertImStart()
+    void datenbankfehlerBeimStart()
     {
+        QFETCH(QString, tabelle);
         const QString id = mitarbeiter({}, {});
-        TestDatenbank::ausfuehren("RENAME TABLE VORGABEN_MA_ANG_STATUS TO VORGABEN_MA_ANG_STATUS_WEG");
+        TestDatenbank::OhneTabelle weg(tabelle);
         m->antworte(Meldungen::Ok);
         ausSucheStarten(QString(), id);
-        TestDatenbank::ausfuehren("RENAME TABLE VORGABEN_MA_ANG_STATUS_WEG TO VORGABEN_MA_ANG_STATUS");
+        weg.zurueck();
         QCOMPARE(m->boxen().size(), 1);
         const QString text = m->boxen().at(0).text;
         QCOMPARE(m->boxen().at(0).symbol, Meldungen::Symbol::Fehler);
-        QVERIFY2(text.contains(QStringLiteral("VORGABEN_MA_ANG_STATUS")), qPrintable(text));
+        QVERIFY2(text.contains(tabelle), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("KONTAKTDATEN_ID")), qPrintable(text));
         QVERIFY(!FMitarbeiterverwaltung->isVisible());
         QVERIFY(tabsGezeigt());

@@ -30,14 +30,6 @@ const qint64 kHoechstensMs = 20000;
 
 const QString kFehler = QStringLiteral("Fehler beim speichern der Daten...");
 
-QString stand()
-{
-    return QStringLiteral("K=%1 D=%2 Namen=%3")
-        .arg(wert(QStringLiteral("Select count(*) from KONTAKTDATEN")),
-             wert(QStringLiteral("Select count(*) from DEBITOREN")),
-             wert(QStringLiteral("Select group_concat(NACHNAME order by KONTAKTDATEN_ID) from KONTAKTDATEN")));
-}
-
 QString verbindungsId()
 {
     DbAbfrage q(FDM->MyCon);
@@ -57,6 +49,22 @@ class TstVerbindungsverlust : public QObject {
 
     // Another client ends the program's connection, as an administrator
     // or a restarted server would.
+    // What the database holds, read by the other client, so that reading it
+    // does not open the program's lost connection again.
+    QString stand() const
+    {
+        const auto lesen = [this](const QString& sql) {
+            DbAbfrage q(m_verwaltung.get());
+            q.setSQL(sql);
+            q.open();
+            return DbAbfrage::alsText(q.wertAn(0, 0));
+        };
+        return QStringLiteral("K=%1 D=%2 Namen=%3")
+            .arg(lesen(QStringLiteral("Select count(*) from KONTAKTDATEN")),
+                 lesen(QStringLiteral("Select count(*) from DEBITOREN")),
+                 lesen(QStringLiteral("Select group_concat(NACHNAME order by KONTAKTDATEN_ID) from KONTAKTDATEN")));
+    }
+
     void verbindungBeenden()
     {
         const qint64 id = verbindungsId().toLongLong();
@@ -101,11 +109,7 @@ private slots:
         User.Mitarbeiter_ID = QStringLiteral("1");
 
         m_verwaltung = std::make_unique<DbVerbindung>(QStringLiteral("verwaltung"));
-        m_verwaltung->setServer(QStringLiteral("127.0.0.1"));
-        m_verwaltung->setPort(m_server->port());
-        m_verwaltung->setUsername(QStringLiteral("root"));
-        m_verwaltung->setPassword(QString());
-        m_verwaltung->setDatabase(TestDatenbank::name());
+        TestDatenbank::einrichten(*m_verwaltung, TestDatenbank::name());
         m_verwaltung->verbinden();
 
         // The search joins postcode, country, salutation and title.
@@ -195,6 +199,9 @@ private slots:
         QVERIFY(m.boxen().isEmpty());
     }
 
+    // Two saves one after the other, nothing read between them by the
+    // program: the first meets the lost connection at its begin and writes
+    // nothing, the second finds the connection open again.
     void getoetetVorDemSpeichern()
     {
         SkriptMeldungen m;
@@ -213,26 +220,9 @@ private slots:
         m.leeren();
         m.erlaubeAlle();
         QVERIFY(k.SpeichereDaten());
-        QCOMPARE(wert(QStringLiteral("Select NACHNAME from KONTAKTDATEN where KONTAKTDATEN_ID = ") + k.Kontaktdaten_ID),
+        QCOMPARE(wert(QStringLiteral("Select NACHNAME from KONTAKTDATEN where KONTAKTDATEN_ID = :K"),
+                      {{QStringLiteral("K"), k.Kontaktdaten_ID}}),
                  QStringLiteral("Getötet"));
-    }
-
-    // Two saves one after the other, nothing read between them: the first
-    // meets the lost connection at its begin, the second finds it open again.
-    void getoetetVorZweiSpeichern()
-    {
-        SkriptMeldungen m;
-        m.erlaubeAlle();
-        TKontakt k = geladenerDebitor();
-        k.Nachname = QStringLiteral("Zweimal");
-        verbindungBeenden();
-
-        QVERIFY(!k.SpeichereDaten());
-        QVERIFY(k.SpeichereDaten());
-        QVERIFY(!m.boxen().isEmpty());
-        QVERIFY2(m.boxen().at(0).text.startsWith(kFehler), qPrintable(m.boxen().at(0).text));
-        QCOMPARE(wert(QStringLiteral("Select NACHNAME from KONTAKTDATEN where KONTAKTDATEN_ID = ") + k.Kontaktdaten_ID),
-                 QStringLiteral("Zweimal"));
     }
 
     // A lost connection inside a transaction fails that transaction; the

@@ -140,13 +140,11 @@ private slots:
         QCOMPARE(vorbereitet() - anfang, 2);
 
         // The table gone: the driver's text, and the statement is let go.
-        TestDatenbank::ausfuehren(QStringLiteral("Rename Table T1 to T1_WEG"));
         try {
+            const TestDatenbank::OhneTabelle weg(QStringLiteral("T1"));
             laufen(q, 2);
-            TestDatenbank::ausfuehren(QStringLiteral("Rename Table T1_WEG to T1"));
             QFAIL("kein Fehler");
         } catch (const DatenbankFehler& e) {
-            TestDatenbank::ausfuehren(QStringLiteral("Rename Table T1_WEG to T1"));
             QVERIFY2(e.text().contains(QStringLiteral("T1")), qPrintable(e.text()));
         }
         QVERIFY(!q.isOpen());

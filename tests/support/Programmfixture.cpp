@@ -99,14 +99,8 @@ void Programmfixture::angemeldet(const QString& mitarbeiterId)
     if (q.recordCount() != 1)
         throw DatenbankFehler(QStringLiteral("Mitarbeiter %1 zum Anmelden fehlt").arg(mitarbeiterId));
     User = rUser();
-    User.Mitarbeiter_ID = q.feldText(QStringLiteral("MITARBEITER_ID"));
+    Mitarbeiterdaten_uebernehmen(User, q);
     User.Loginname = q.feldText(QStringLiteral("LOGINNAME"));
-    User.PersNr = q.feldText(QStringLiteral("PERSONALNUMMER"));
-    User.Sachbearbeitername = q.feldText(QStringLiteral("SACHBEARBEITERNAME"));
-    User.Rufname = q.feldText(QStringLiteral("RUFNAME"));
-    User.Vorname_Nachname = q.feldText(QStringLiteral("VORNAME")) + QLatin1Char(' ') + q.feldText(QStringLiteral("NACHNAME"));
-    User.TelefonNr = q.feldText(QStringLiteral("TEL_G1"));
-    User.EMail = q.feldText(QStringLiteral("EMAIL_G"));
     User.Eingeloggt = true;
     User.Login_erlaubt = true;
 }

@@ -137,6 +137,29 @@ QString einfuegen(const QString& sql, const QVariantMap& werte)
     return wert(QStringLiteral("SELECT LAST_INSERT_ID()"));
 }
 
+OhneTabelle::OhneTabelle(const QString& tabelle) : m_tabelle(tabelle)
+{
+    ausfuehren(QStringLiteral("RENAME TABLE %1 TO %1_WEG").arg(m_tabelle));
+    m_weg = true;
+}
+
+OhneTabelle::~OhneTabelle()
+{
+    try {
+        zurueck();
+    } catch (const DatenbankFehler& f) {
+        qWarning("Tabelle %s nicht zurueckbenannt: %s", qPrintable(m_tabelle), qPrintable(f.text()));
+    }
+}
+
+void OhneTabelle::zurueck()
+{
+    if (!m_weg)
+        return;
+    m_weg = false;
+    ausfuehren(QStringLiteral("RENAME TABLE %1_WEG TO %1").arg(m_tabelle));
+}
+
 QString wert(const QString& sql, const QVariantMap& werte)
 {
     DbAbfrage q(FDM->MyCon);
