@@ -70,7 +70,7 @@ private slots:
         QPointer<TFBenutzergruppen> erstes = starten();
         QVERIFY(erstes);
         QVERIFY(!erstes->isModal());
-        QVERIFY(tabsVerborgen());
+        QVERIFY(Programmfixture::tabsVerborgen());
         QCOMPARE(erstes->windowTitle(), QStringLiteral("Benutzergruppen"));
         QCOMPARE(texte(erstes), (QStringList{QString(), QStringLiteral("Gruppe tester"), QStringLiteral("Verkauf")}));
         QCOMPARE(modus(erstes), kBrowse);
@@ -81,16 +81,16 @@ private slots:
         Edit1(erstes)->setText(QStringLiteral("halb"));
         erstes->close();
         QTRY_VERIFY(erstes.isNull());
-        QVERIFY(!tabsVerborgen());
+        QVERIFY(!Programmfixture::tabsVerborgen());
 
         QPointer<TFBenutzergruppen> zweites = starten();
         QVERIFY(zweites);
-        QVERIFY(tabsVerborgen());
+        QVERIFY(Programmfixture::tabsVerborgen());
         QCOMPARE(modus(zweites), kBrowse);
         QVERIFY(Edit1(zweites)->text().isEmpty());
         zweites->close();
         QTRY_VERIFY(zweites.isNull());
-        QVERIFY(!tabsVerborgen());
+        QVERIFY(!Programmfixture::tabsVerborgen());
         QCOMPARE(zeilen(kTabelle, kId, kFeld, 10), (QStringList{QStringLiteral("10|Verkauf|N|10"), QStringLiteral("11|Alt|J|5")}));
     }
 
@@ -125,7 +125,7 @@ private slots:
                  QStringList{QStringLiteral("Dialog|0|1|Sie besitzen nicht die erforderlichen Rechte, um dieses Modul "
                                             "zu starten!\r\n\r\nModul:        100\r\nSubModul: 001")});
         QTRY_VERIFY(FBenutzergruppen.isNull());
-        QVERIFY(!tabsVerborgen());
+        QVERIFY(!Programmfixture::tabsVerborgen());
     }
 
     void speichern_data()

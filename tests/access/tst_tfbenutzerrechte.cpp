@@ -132,7 +132,6 @@ class TstTFBenutzerrechte : public QObject {
     QPushButton* knopf(const char* name) const { return c<QPushButton>(name); }
     SuchKombobox* gruppenliste() const { return c<SuchKombobox>("JvDBSearchCB_Benutzergruppe"); }
     QComboBox* zugang() const { return c<QComboBox>("JvComboBox_Zugang"); }
-    Ribbon* ribbon() const { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1")); }
 
     QString ma(const QString& spalte, const QString& schluessel) const
     {
@@ -172,7 +171,7 @@ class TstTFBenutzerrechte : public QObject {
         oeffnen();
         QVERIFY(w()->isVisible());
         QCOMPARE(w()->parentWidget()->window(), FMain.data());
-        QVERIFY(ribbon()->hideTabs());
+        QVERIFY(Programmfixture::ribbon()->hideTabs());
     }
 
     // The list as the user reads it: the login names from top to bottom.
@@ -345,7 +344,7 @@ private slots:
                                                      "um dieses Modul zu starten!\r\n\r\nModul:        100\r\n"
                                                      "SubModul: 003")});
         QVERIFY(!w()->isVisible());
-        QVERIFY(!ribbon()->hideTabs());
+        QVERIFY(!Programmfixture::ribbon()->hideTabs());
     }
 
     // Before any employee is chosen nothing is shown, and no save writes.
@@ -512,7 +511,7 @@ private slots:
         suche(QStringLiteral("b"));
         QTest::mouseClick(knopf("btnAbbruch"), Qt::LeftButton);
         QVERIFY(!w()->isVisible());
-        QVERIFY(!ribbon()->hideTabs());
+        QVERIFY(!Programmfixture::ribbon()->hideTabs());
 
         oeffnenSichtbar();
         QCOMPARE(gitter()->SortedField(), QStringLiteral("LOGINNAME"));

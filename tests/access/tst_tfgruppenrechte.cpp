@@ -72,7 +72,6 @@ int zeilen(const QString& bedingung = QStringLiteral("1 = 1"))
     return TestDatenbank::anzahl(QStringLiteral("SELECT count(*) FROM ZUGRIFFSRECHTE WHERE ") + bedingung);
 }
 
-Ribbon* ribbon() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1")); }
 
 template <typename T>
 T* c(const char* name)
@@ -223,7 +222,7 @@ private slots:
         if (FGruppenrechte->isVisible())
             QTest::mouseClick(c<QPushButton>("btnAbbruch"), Qt::LeftButton);
         QVERIFY(!FGruppenrechte->isVisible());
-        QVERIFY(!ribbon()->hideTabs());
+        QVERIFY(!Programmfixture::ribbon()->hideTabs());
         PRUEFE_MELDUNGEN(m());
     }
 
@@ -231,7 +230,7 @@ private slots:
     void vorDemErstenLaden()
     {
         oeffnen();
-        QVERIFY(ribbon()->hideTabs());
+        QVERIFY(Programmfixture::ribbon()->hideTabs());
         QCOMPARE(FGruppenrechte->parentWidget(), FMain->findChild<QWidget*>(QStringLiteral("Formularpanel"))->parentWidget());
         QVERIFY(!panel3()->isVisible());
         // The button column stands at the right edge over the full height.
@@ -293,7 +292,7 @@ private slots:
         }
         FMain->findChild<QAction*>(QStringLiteral("actGruppenrechte_mutieren"))->trigger();
         QCOMPARE(FGruppenrechte->isVisible(), zugelassen);
-        QCOMPARE(ribbon()->hideTabs(), zugelassen);
+        QCOMPARE(Programmfixture::ribbon()->hideTabs(), zugelassen);
         if (zugelassen) {
             QCOMPARE(boxen(), QStringList());
             return;
@@ -312,7 +311,7 @@ private slots:
             FMain->findChild<QAction*>(QStringLiteral("actGruppenrechte_mutieren"))->trigger();
         });
         QVERIFY(!FGruppenrechte->isVisible());
-        QVERIFY(!ribbon()->hideTabs());
+        QVERIFY(!Programmfixture::ribbon()->hideTabs());
     }
 
     void flaggen_data()
@@ -510,7 +509,7 @@ private slots:
 
         User.Mitarbeiter_ID = m_admin;
         oeffnen();
-        QVERIFY(ribbon()->hideTabs());
+        QVERIFY(Programmfixture::ribbon()->hideTabs());
         gruppeNennen(QStringLiteral("Lager"));
         m().antworte(Meldungen::Ok);
         laden(QStringLiteral("200"), QStringLiteral("001"));
@@ -521,7 +520,7 @@ private slots:
 
         QTest::mouseClick(c<QPushButton>("btnAbbruch"), Qt::LeftButton);
         QVERIFY(!FGruppenrechte->isVisible());
-        QVERIFY(!ribbon()->hideTabs());
+        QVERIFY(!Programmfixture::ribbon()->hideTabs());
 
         User.Mitarbeiter_ID = m_lagerist;
         int nachher = -1;

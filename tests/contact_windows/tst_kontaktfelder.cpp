@@ -26,6 +26,8 @@ using Kontaktfensterhilfe::kBegriffUnbekannt;
 using Kontaktfensterhilfe::kKeinNeuerOrt;
 using Kontaktfensterhilfe::kKeinOrt;
 using Kontaktfensterhilfe::imPickerWaehlen;
+using Kontaktfensterhilfe::kAnredeGeloescht;
+using Kontaktfensterhilfe::wiederAktivieren;
 
 const QString kTitelGeloescht =
     QStringLiteral("Der zugehörige Titel wurde gelöscht!\r\nDer Titel des Testkontakts muss daher neu zugeordnet werden!");
@@ -107,16 +109,7 @@ class TstKontaktfelder : public QObject {
         w = std::make_unique<Testfenster>(nurNachEingabe, fokusNachKnopf);
         w->felder->Vorgaben_laden();
         w->show();
-        wiederAktivieren();
-    }
-
-    // The offscreen platform has no window manager that activates the
-    // window again once the picker has closed (which still counts as the
-    // active window until then).
-    void wiederAktivieren()
-    {
-        w->activateWindow();
-        QTRY_VERIFY(QApplication::activeWindow() == w.get());
+        wiederAktivieren(w.get());
     }
 
     // A contact shown with postcode key 1 (München), salutation "Frau".
@@ -215,7 +208,7 @@ private slots:
         if (zeile == -1) {
             QCOMPARE(fx->meldungen().texte(), QStringList{kKeinOrt});
             QCOMPARE(fx->meldungen().boxen().at(0).form, Meldungen::Form::Einfach);
-            wiederAktivieren();
+            wiederAktivieren(w.get());
             QTRY_VERIFY(w->PLZ->hasFocus());
         } else {
             QVERIFY(fx->meldungen().boxen().isEmpty());
@@ -254,7 +247,7 @@ private slots:
             anderes.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&anderes));
         }
-        wiederAktivieren();
+        wiederAktivieren(w.get());
         QTRY_VERIFY(w->PLZ->hasFocus());
         w->Anderes->setFocus();
         QCOMPARE(w->Ort->text(), QStringLiteral("Hamburg"));
@@ -306,7 +299,7 @@ private slots:
         QCOMPARE(fx->meldungen().texte(), meldungen);
         QCOMPARE(w->Ort->text(), ort);
         QCOMPARE(w->felder->sPLZ_ID, plzId);
-        wiederAktivieren();
+        wiederAktivieren(w.get());
         QTRY_VERIFY((fokusNachKnopf ? w->TelP : w->Anderes)->hasFocus());
         // A place picked by the button is not looked up again on leaving.
         if (zeile >= 0) {
@@ -398,9 +391,7 @@ private slots:
         fx->meldungen().antworte(Meldungen::Ok);
         fx->meldungen().antworte(Meldungen::Ok);
         w->felder->Anrede_und_Titel_waehlen();
-        QCOMPARE(fx->meldungen().texte(), (QStringList{"Die zugehörige Anrede wurde gelöscht!\r\n"
-                                                       "Die Anrede muss daher neu zugeordnet werden!",
-                                                       kTitelGeloescht}));
+        QCOMPARE(fx->meldungen().texte(), (QStringList{kAnredeGeloescht, kTitelGeloescht}));
         QCOMPARE(fx->meldungen().boxen().at(0).typ, Meldungen::Typ::Information);
         QCOMPARE(fx->meldungen().boxen().at(1).typ, Meldungen::Typ::Information);
         QCOMPARE(w->Anrede->ItemIndex(), -1);

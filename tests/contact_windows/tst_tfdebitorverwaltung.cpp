@@ -25,7 +25,9 @@
 #include "tests/support/Programmfixture.h"
 #include "tests/support/TestDatenbank.h"
 
+using KontaktTestdaten::anzahl;
 using KontaktTestdaten::einfuegen;
+using KontaktTestdaten::kd;
 using KontaktTestdaten::mit;
 using KontaktTestdaten::Werte;
 using Kontaktfensterhilfe::kBegriffUnbekannt;
@@ -33,11 +35,11 @@ using Kontaktfensterhilfe::kKeinNeuerOrt;
 using Kontaktfensterhilfe::kKeinOrt;
 using Kontaktfensterhilfe::kMussfelder;
 using Kontaktfensterhilfe::imPickerWaehlen;
+using Kontaktfensterhilfe::kAnredeGeloescht;
+using Kontaktfensterhilfe::wiederAktivieren;
 
 namespace {
 
-const QString kAnredeGeloescht =
-    QStringLiteral("Die zugehörige Anrede wurde gelöscht!\r\nDie Anrede muss daher neu zugeordnet werden!");
 const QString kTitelGeloescht = QStringLiteral(
     "Der zugehörige Titel wurde gelöscht!\r\nDer Titel des Debitors muss daher neu zugeordnet werden!");
 const QString kNichtGefunden = QStringLiteral("Der Debitor wurde nicht gefunden.");
@@ -48,16 +50,10 @@ const char* const kGeleert[] = {"edFirma",  "edFirma_Zusatz", "edNachname", "edV
                                 "edStrasse1", "edStrasse2",   "edLand",     "edPLZ",     "edOrt",       "edTelP",
                                 "edTelG1",  "edTelG2",        "edFaxG",     "edHandy",   "edEMailP",    "edEMailG"};
 
-QString kd(const QString& spalte, const QString& kontakt)
-{
-    return KontaktTestdaten::spalteLesen(QStringLiteral("KONTAKTDATEN"), spalte, QStringLiteral("KONTAKTDATEN_ID"),
-                                         kontakt);
-}
 QString deb(const QString& spalte, const QString& id)
 {
     return KontaktTestdaten::spalteLesen(QStringLiteral("DEBITOREN"), spalte, QStringLiteral("DEBITOR_ID"), id);
 }
-int anzahl(const char* tabelle) { return TestDatenbank::anzahl(QStringLiteral("Select count(*) from ") + tabelle); }
 
 // One debtor with every field filled: its contact row and its debtor row.
 // Returns DEBITOR_ID.
@@ -135,28 +131,10 @@ struct Fenster : Kontaktfensterhilfe::Steuerelemente<TFDebitorverwaltung> {
     QCheckBox* cb(const char* name) const { return c<QCheckBox>(name); }
     QPushButton* btnSpeichern() const { return c<QPushButton>("btnSpeichern"); }
 
-    void tippeInListe(const char* name, const QString& text) const
-    {
-        SuchKombobox* l = liste(name);
-        l->setFocus();
-        l->lineEdit()->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(l->lineEdit(), Qt::Key_Delete);
-        else
-            QTest::keyClicks(l->lineEdit(), text);
-    }
     void speichern() const { QTest::mouseClick(btnSpeichern(), Qt::LeftButton); }
 };
 
-// The offscreen platform has no window manager that activates the window
-// again once the picker has closed; the focus the window set shows then.
-void wiederAktivieren()
-{
-    FDebitorverwaltung->activateWindow();
-    QTRY_VERIFY(QApplication::activeWindow() == FDebitorverwaltung);
-}
 
-Ribbon* ribbon() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1")); }
 
 }
 
@@ -204,11 +182,16 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY(Modalhelfer_aufraeumen());
+        // The window closes also when a check below fails, so nothing of
+        // this test reaches the next.
+        const auto schliessen = qScopeGuard([this] {
+            m().erlaubeAlle();
+            FDebitorverwaltung->close();
+            FKurzmeldung->hide();
+        });
+        const bool helferFrei = Modalhelfer_aufraeumen();
         PRUEFE_MELDUNGEN(m());
-        m().erlaubeAlle();
-        FDebitorverwaltung->close();
-        FKurzmeldung->hide();
+        QVERIFY(helferFrei);
     }
 
     // The layout: captions, colours (blue-green-red integers) and which
@@ -307,7 +290,7 @@ private slots:
         QFETCH(bool, speichern);
         const QString id = debitor();
         anmelden(recht);
-        ribbon()->setHideTabs(true);
+        Programmfixture::ribbon()->setHideTabs(true);
         if (!offen)
             m().antworte(Meldungen::Ok);
         FDebitorverwaltung->Start(QString(), id);
@@ -320,7 +303,7 @@ private slots:
             QCOMPARE(a.form, Meldungen::Form::Dialog);
             QCOMPARE(a.typ, Meldungen::Typ::Information);
             QCOMPARE(a.knoepfe, int(Meldungen::Ok));
-            QVERIFY(!ribbon()->hideTabs());
+            QVERIFY(!Programmfixture::ribbon()->hideTabs());
             return;
         }
         QVERIFY(m().boxen().isEmpty());
@@ -333,7 +316,7 @@ private slots:
         QCOMPARE(kd("FIRMA", kontaktVon(id)), speichern ? QStringLiteral("Geändert") : QStringLiteral("Muster AG"));
         QCOMPARE(notizGezeigt(QStringLiteral("Gespeichert")), speichern);
         QVERIFY(m().boxen().isEmpty());
-        ribbon()->setHideTabs(false);
+        Programmfixture::ribbon()->setHideTabs(false);
     }
 
     // A debtor shown in every control and saved without touching salutation
@@ -590,7 +573,7 @@ private slots:
         if (gewaehlteZeile == -1) {
             QCOMPARE(m().texte(), QStringList{kKeinOrt});
             QCOMPARE(m().boxen().at(0).form, Meldungen::Form::Einfach);
-            wiederAktivieren();
+            wiederAktivieren(FDebitorverwaltung);
             QTRY_VERIFY(f.ed("edPLZ")->hasFocus());
         }
         QCOMPARE(f.ed("edPLZ")->text(), angezeigtePlz);
@@ -638,15 +621,11 @@ private slots:
         Fenster f;
         f.ed("edFirma")->setFocus();
         f.ed("edPLZ")->setText(QStringLiteral("5400"));
-        QString suchtext;
-        beimNaechstenModalenFenster([&](QWidget* w) {
-            suchtext = w->findChild<QLineEdit*>(QStringLiteral("edSuche"))->text();
-            imPickerWaehlen(w, waehlen ? 1 : -1);
-        });
         for (int i = 0; i < meldungen.size(); ++i)
             m().antworte(Meldungen::Ok);
-        QTest::mouseClick(f.c<QToolButton>("JvXPButton_PLZ"), Qt::LeftButton);
-        QCOMPARE(suchtext, QStringLiteral("5400"));
+        const Kontaktfensterhilfe::Pickerbesuch besuch = f.postleitzahlKnopf(waehlen ? 1 : -1);
+        QVERIFY(besuch.gezeigt);
+        QCOMPARE(besuch.suchtext, QStringLiteral("5400"));
         QCOMPARE(m().texte(), meldungen);
         QCOMPARE(f.ed("edOrt")->text(), ort);
         QCOMPARE(f.ed("edPLZ")->text(), QStringLiteral("5400"));
@@ -812,7 +791,7 @@ private slots:
     void sucheVerweigert()
     {
         const QString id = debitor();
-        ribbon()->setHideTabs(true);
+        Programmfixture::ribbon()->setHideTabs(true);
         TestDatenbank::ausfuehren("RENAME TABLE LAENDER TO LAENDER_WEG");
         m().antworte(Meldungen::Ok);
         FDebitorverwaltung->Start(QString(), id);
@@ -821,7 +800,7 @@ private slots:
         QCOMPARE(m().boxen().at(0).symbol, Meldungen::Symbol::Fehler);
         QVERIFY2(m().boxen().at(0).text.contains(QStringLiteral("LAENDER")), qPrintable(m().boxen().at(0).text));
         QVERIFY(!FDebitorverwaltung->isVisible());
-        QVERIFY(!ribbon()->hideTabs());
+        QVERIFY(!Programmfixture::ribbon()->hideTabs());
     }
 
     // Quotes, backslashes, parameter and comment markers, SQL and line
@@ -891,10 +870,10 @@ private slots:
     void modusBeenden()
     {
         starten(QString(), debitor());
-        ribbon()->setHideTabs(true);
+        Programmfixture::ribbon()->setHideTabs(true);
         QTest::mouseClick(Fenster().c<QPushButton>("BitBtn1"), Qt::LeftButton);
         QVERIFY(!FDebitorverwaltung->isVisible());
-        QVERIFY(!ribbon()->hideTabs());
+        QVERIFY(!Programmfixture::ribbon()->hideTabs());
     }
 };
 

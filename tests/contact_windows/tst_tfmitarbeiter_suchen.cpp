@@ -44,11 +44,10 @@ void ausgabe(QtMsgType typ, const QMessageLogContext& kontext, const QString& te
     g_vorherigeAusgabe(typ, kontext, text);
 }
 
-Ribbon* ribbon() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1")); }
 
 bool tabsFrei()
 {
-    Ribbon* r = ribbon();
+    Ribbon* r = Programmfixture::ribbon();
     return !r->hideTabs() && r->tabBar()->isVisible();
 }
 
@@ -193,7 +192,7 @@ class TstTFMitarbeiter_suchen : public QObject {
         beimNaechstenModalenFenster([&](QWidget* w) {
             gezeigt = true;
             const Suche s(w);
-            const bool gesperrt = ribbon()->hideTabs();
+            const bool gesperrt = Programmfixture::ribbon()->hideTabs();
             aktion(s);
             QVERIFY(gesperrt);
             if (s.dialog->isVisible())
@@ -707,7 +706,7 @@ private slots:
         bool gesperrtBeiAblehnung = false;
         for (int i = 0; i < texte.size(); ++i)
             m_meldungen->antworte(Meldungen::Ok);
-        m_meldungen->beimNaechsten([&](const Meldungen::Anfrage&) { gesperrtBeiAblehnung = ribbon()->hideTabs(); });
+        m_meldungen->beimNaechsten([&](const Meldungen::Anfrage&) { gesperrtBeiAblehnung = Programmfixture::ribbon()->hideTabs(); });
         befehl()->trigger();
 
         QCOMPARE(m_meldungen->texte(), texte);

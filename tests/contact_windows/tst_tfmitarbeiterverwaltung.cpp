@@ -29,7 +29,9 @@
 #include "tests/support/TestDatenbank.h"
 #include "core/ToolHashMD5.h"
 
+using KontaktTestdaten::anzahl;
 using KontaktTestdaten::einfuegen;
+using KontaktTestdaten::kd;
 using KontaktTestdaten::mit;
 using KontaktTestdaten::Werte;
 using Kontaktfensterhilfe::kBegriffUnbekannt;
@@ -37,16 +39,19 @@ using Kontaktfensterhilfe::kKeinNeuerOrt;
 using Kontaktfensterhilfe::kKeinOrt;
 using Kontaktfensterhilfe::kMussfelder;
 using Kontaktfensterhilfe::imPickerWaehlen;
+using Kontaktfensterhilfe::kAnredeGeloescht;
+using Kontaktfensterhilfe::wiederAktivieren;
 
 namespace {
 
 const QString kFrage = QStringLiteral("Wollen Sie die Angaben speichern? ");
+const QString kTitelGeloescht = QStringLiteral(
+    "Der zugehörige Titel wurde gelöscht!\r\nDer Titel des Mitarbeiters muss daher neu zugeordnet werden!");
 const QString kBildfehler = QStringLiteral("Fehler beim laden Bildes!");
 const QString kNichtGespeichert = QStringLiteral(
     "Das ausgewählte Bild konnte nicht geladen werden. Es werden nur die Formate *.jpg und *.bmp unterstützt!");
 
 // Whether the main window shows its ribbon's tabs.
-bool tabsGezeigt() { return !FMain->findChild<QObject*>(QStringLiteral("Ribbon1"))->property("hideTabs").toBool(); }
 
 QByteArray bildDaten(const QColor& farbe, const char* format, QSize groesse = QSize(200, 250))
 {
@@ -88,9 +93,6 @@ QString spalte(const QString& tabelle, const QString& name, const QString& schlu
 }
 
 QString ma(const QString& name, const QString& id) { return spalte("MITARBEITER", name, "MITARBEITER_ID", id); }
-QString kd(const QString& name, const QString& id) { return spalte("KONTAKTDATEN", name, "KONTAKTDATEN_ID", id); }
-
-int anzahl(const char* tabelle) { return TestDatenbank::anzahl(QStringLiteral("Select count(*) from ") + tabelle); }
 
 // One employee: the contact row and the employee row. Returns MITARBEITER_ID.
 QString mitarbeiter(const Werte& kontakt, const Werte& mitarbeiter)
@@ -117,17 +119,6 @@ struct Fenster : Kontaktfensterhilfe::Steuerelemente<TFMitarbeiterverwaltung> {
     void speichern() const { QTest::mouseClick(c<QPushButton>("BitBtn5"), Qt::LeftButton); }
 };
 
-// The offscreen platform has no window manager that activates the main
-// window again once the picker has closed; the focus the window set shows
-// then. (The closed picker still counts as active, and the main window, its
-// parent, as active with it: the activation itself is waited for.)
-void wiederAktivieren()
-{
-    QWidget* haupt = FMitarbeiterverwaltung->window();
-    haupt->activateWindow();
-    QTRY_VERIFY(QApplication::activeWindow() == haupt);
-    QVERIFY(QTest::qWaitForWindowActive(haupt));
-}
 
 }
 
@@ -171,7 +162,7 @@ class TstTFMitarbeiterverwaltung : public QObject {
         // Docked, the window is active with the main window, which a window
         // manager would have activated again after a picker or another
         // window; the offscreen platform does not.
-        wiederAktivieren();
+        wiederAktivieren(FMitarbeiterverwaltung);
     }
 
     void dateiAntwort(const QString& pfad)
@@ -235,13 +226,18 @@ private slots:
 
     void cleanup()
     {
+        // The window closes and the file dialog's answer goes also when a
+        // check below fails, so nothing of this test reaches the next.
+        const auto schliessen = qScopeGuard([this] {
+            m->erlaubeAlle();
+            FMitarbeiterverwaltung->close();
+            FKurzmeldung->hide();
+            Dateiauswahl::setAntwort(nullptr);
+            m->erlaubeAlle(false);
+        });
+        const bool helferFrei = Modalhelfer_aufraeumen();
         PRUEFE_MELDUNGEN(*m);
-        QVERIFY(Modalhelfer_aufraeumen());
-        m->erlaubeAlle();
-        FMitarbeiterverwaltung->close();
-        FKurzmeldung->hide();
-        Dateiauswahl::setAntwort(nullptr);
-        m->erlaubeAlle(false);
+        QVERIFY(helferFrei);
     }
 
     // Layout: captions, the blue required fields (colours given as
@@ -531,10 +527,7 @@ private slots:
         m->antworte(Meldungen::Ok);
         m->antworte(Meldungen::Ok);
         starten(QString(), id);
-        QCOMPARE(m->texte(), (QStringList{"Die zugehörige Anrede wurde gelöscht!\r\n"
-                                          "Die Anrede muss daher neu zugeordnet werden!",
-                                          "Der zugehörige Titel wurde gelöscht!\r\n"
-                                          "Der Titel des Mitarbeiters muss daher neu zugeordnet werden!"}));
+        QCOMPARE(m->texte(), (QStringList{kAnredeGeloescht, kTitelGeloescht}));
         QCOMPARE(m->boxen().at(0).typ, Meldungen::Typ::Information);
         Fenster f;
         QCOMPARE(f.liste("jvDBSearchCB_Anrede")->ItemIndex(), -1);
@@ -600,7 +593,7 @@ private slots:
             QCOMPARE(picker.suchtext, plz);
         if (gewaehlteZeile == -1) {
             QCOMPARE(m->texte(), QStringList{kKeinOrt});
-            wiederAktivieren();
+            wiederAktivieren(FMitarbeiterverwaltung);
             QTRY_VERIFY(f.ed("edPLZ")->hasFocus());
         }
         QCOMPARE(f.ed("edPLZ")->text(), angezeigtePlz);
@@ -641,18 +634,14 @@ private slots:
         starten(QString(), id);
         Fenster f;
         f.ed("edPLZ")->setText(QStringLiteral("5400"));
-        QString suchtext;
-        beimNaechstenModalenFenster([&](QWidget* w) {
-            suchtext = w->findChild<QLineEdit*>(QStringLiteral("edSuche"))->text();
-            imPickerWaehlen(w, waehlen ? 1 : -1);
-        });
         for (int i = 0; i < meldungen.size(); ++i)
             m->antworte(Meldungen::Ok);
-        QTest::mouseClick(f.c<QToolButton>("JvXPButton_PLZ"), Qt::LeftButton);
-        QCOMPARE(suchtext, QStringLiteral("5400"));
+        const Kontaktfensterhilfe::Pickerbesuch besuch = f.postleitzahlKnopf(waehlen ? 1 : -1);
+        QVERIFY(besuch.gezeigt);
+        QCOMPARE(besuch.suchtext, QStringLiteral("5400"));
         QCOMPARE(m->texte(), meldungen);
         QCOMPARE(f.ed("edOrt")->text(), ort);
-        wiederAktivieren();
+        wiederAktivieren(FMitarbeiterverwaltung);
         QTRY_VERIFY(f.ed("edTelP")->hasFocus());
     }
 
@@ -671,7 +660,7 @@ private slots:
             anderes.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&anderes));
         }
-        wiederAktivieren();
+        wiederAktivieren(FMitarbeiterverwaltung);
         QTRY_VERIFY(f.ed("edPLZ")->hasFocus());
         f.weiter();
         QCOMPARE(f.ed("edOrt")->text(), QStringLiteral("Hamburg"));
@@ -862,7 +851,7 @@ private slots:
                                                        "zu starten!\r\n\r\nModul:        200\r\nSubModul: 002"));
         QCOMPARE(m->boxen().at(0).typ, Meldungen::Typ::Information);
         QVERIFY(!FMitarbeiterverwaltung->isVisible());
-        QVERIFY(tabsGezeigt());
+        QVERIFY(!Programmfixture::tabsVerborgen());
     }
 
     // A table Start reads is gone: the title list (read by the lists' load)
@@ -890,7 +879,7 @@ private slots:
         QVERIFY2(text.contains(tabelle), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("KONTAKTDATEN_ID")), qPrintable(text));
         QVERIFY(!FMitarbeiterverwaltung->isVisible());
-        QVERIFY(tabsGezeigt());
+        QVERIFY(!Programmfixture::tabsVerborgen());
     }
 
     // A key that no employee has: the window opens empty with the messages
@@ -904,10 +893,7 @@ private slots:
         m->antworte(Meldungen::Ok);
         m->antworte(Meldungen::Ok);
         starten(QString(), QStringLiteral("999999"));
-        QCOMPARE(m->texte(), (QStringList{"Die zugehörige Anrede wurde gelöscht!\r\n"
-                                          "Die Anrede muss daher neu zugeordnet werden!",
-                                          "Der zugehörige Titel wurde gelöscht!\r\n"
-                                          "Der Titel des Mitarbeiters muss daher neu zugeordnet werden!"}));
+        QCOMPARE(m->texte(), (QStringList{kAnredeGeloescht, kTitelGeloescht}));
         Fenster f;
         for (const char* name : {"edNachname", "edVorname", "edAbteilung", "edStrasse1", "edStrasse2", "edPostfach",
                                  "edPLZ", "edOrt", "edLand", "edPersNr", "edLoginname", "edTelP", "edTelG1",
@@ -1048,10 +1034,10 @@ private slots:
         m->antworte(Meldungen::Ja);
         f.speichern();
         QCOMPARE(kd("VORNAME", ma("KONTAKTDATEN_ID", id)), QStringLiteral("Berta"));
-        QVERIFY(!tabsGezeigt());
+        QVERIFY(!!Programmfixture::tabsVerborgen());
         QTest::mouseClick(f.c<QPushButton>("btnAbbruch"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
-        QVERIFY(tabsGezeigt());
+        QVERIFY(!Programmfixture::tabsVerborgen());
     }
 };
 

@@ -95,7 +95,7 @@ private slots:
         const auto zurueck = qScopeGuard([] { Farbschema = rFarbschema(); });
         const bool gelaufen = imFenster(kAbteilung, [&](TFVorgaben* f) {
             QVERIFY(f->isModal());
-            QVERIFY(!tabsVerborgen());
+            QVERIFY(!Programmfixture::tabsVerborgen());
             QCOMPARE(f->windowTitle(), QStringLiteral("Vorgaben Tabelle \"VORGABEN_ABTEILUNG\""));
             QCOMPARE(texte(f), (QStringList{QString(), QStringLiteral("Einkauf"), QStringLiteral("Lager")}));
             QCOMPARE(aktuell(f), QString());
@@ -108,7 +108,7 @@ private slots:
             QCOMPARE(liste(f)->feld()->Feld(), QStringLiteral("ABTEILUNG"));
         });
         QVERIFY(gelaufen);
-        QVERIFY(!tabsVerborgen());
+        QVERIFY(!Programmfixture::tabsVerborgen());
     }
 
     void verweigert_data()
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(!angezeigt);
         QCOMPARE(boxen(fx->meldungen()), QStringList{meldung});
         QVERIFY(!FVorgaben->isVisible());
-        QVERIFY(!tabsVerborgen());
+        QVERIFY(!Programmfixture::tabsVerborgen());
     }
 
     void speichern_data()

@@ -11,6 +11,7 @@
 #include "core/TFDM.h"
 #include "contacts/Kontaktfeldtabelle.h"
 #include "contacts/TKontakt.h"
+#include "tests/support/TestDatenbank.h"
 
 namespace KontaktTestdaten {
 
@@ -64,6 +65,18 @@ inline QString spalteLesen(const QString& tabelle, const QString& spalte, const 
     if (q.recordCount() == 0)
         return QStringLiteral("<keine Zeile>");
     return q.feldIstNull(spalte) ? QStringLiteral("<NULL>") : q.feldText(spalte);
+}
+
+// A column of a contact row, by its key.
+inline QString kd(const QString& spalte, const QString& kontakt)
+{
+    return spalteLesen(QStringLiteral("KONTAKTDATEN"), spalte, QStringLiteral("KONTAKTDATEN_ID"), kontakt);
+}
+
+// The rows of a table.
+inline int anzahl(const char* tabelle)
+{
+    return TestDatenbank::anzahl(QStringLiteral("Select count(*) from ") + QLatin1String(tabelle));
 }
 
 // The record's field table, as name and member.

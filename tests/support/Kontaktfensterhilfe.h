@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "core/TFKurzmeldung.h"
@@ -22,6 +23,20 @@ inline const QString kMussfelder = QStringLiteral("Bitte füllen Sie die blauen 
 inline const QString kKeinOrt = QStringLiteral("Es wurde kein Ort ausgewählt!");
 inline const QString kKeinNeuerOrt = QStringLiteral("Es wurde kein neuer Ort ausgewählt!");
 inline const QString kBegriffUnbekannt = QStringLiteral("Der eingegebene Begriff existiert nicht.");
+inline const QString kAnredeGeloescht =
+    QStringLiteral("Die zugehörige Anrede wurde gelöscht!\r\nDie Anrede muss daher neu zugeordnet werden!");
+
+// The offscreen platform has no window manager that activates a window
+// again once the picker has closed; the focus the window set shows then.
+// (The closed picker still counts as active, and with it the window that
+// holds it: the activation itself is waited for.)
+inline void wiederAktivieren(QWidget* fenster)
+{
+    QWidget* oben = fenster->window();
+    oben->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == oben);
+    QVERIFY(QTest::qWaitForWindowActive(oben));
+}
 
 // The lookup rows the contact windows' tests draw on: two countries, five
 // postcodes (two of them "5400"), two active salutations and an inactive
@@ -92,6 +107,18 @@ struct Steuerelemente {
         else
             QTest::keyClicks(e, text);
     }
+    // Replaces the text of a search combo box's edit by typing; an empty
+    // text deletes it.
+    void tippeInListe(const char* name, const QString& text) const
+    {
+        SuchKombobox* l = liste(name);
+        l->setFocus();
+        l->lineEdit()->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(l->lineEdit(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(l->lineEdit(), text);
+    }
     // Leaves the current field for another control of the window.
     void weiter() const { ed("edStrasse2")->setFocus(); }
 
@@ -109,6 +136,20 @@ struct Steuerelemente {
         }
         tippe("edPLZ", plz);
         weiter();
+        return besuch;
+    }
+
+    // Clicks "..." beside the postcode; the picker that opens is answered
+    // with that row (negative: cancelled).
+    Pickerbesuch postleitzahlKnopf(int zeile) const
+    {
+        Pickerbesuch besuch;
+        beimNaechstenModalenFenster([&besuch, zeile](QWidget* picker) {
+            besuch.gezeigt = true;
+            besuch.suchtext = picker->findChild<QLineEdit*>(QStringLiteral("edSuche"))->text();
+            imPickerWaehlen(picker, zeile);
+        });
+        QTest::mouseClick(c<QToolButton>("JvXPButton_PLZ"), Qt::LeftButton);
         return besuch;
     }
 };

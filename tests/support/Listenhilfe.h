@@ -15,7 +15,6 @@
 #include "core/TFKurzmeldung.h"
 #include "tests/support/Notizhilfe.h"
 #include "platform/DatenPanelListe.h"
-#include "platform/Ribbon.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Meldungen.h"
 #include "tests/support/SkriptMeldungen.h"
@@ -169,8 +168,6 @@ inline const QString kErsterEintrag = QStringLiteral("Der markierte Datensatz ka
                                                      "Der erste (leere) Eintrag muss zwingend an erster Position "
                                                      "verbleiben");
 inline const int kJaNein = Meldungen::Ja | Meldungen::Nein;
-
-inline bool tabsVerborgen() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1"))->hideTabs(); }
 
 inline QLineEdit* Edit1(QWidget* fenster) { return fenster->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
 

@@ -7,6 +7,7 @@
 #include "core/ToolHashMD5.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
+#include "platform/Ribbon.h"
 #include "tests/support/TestDatenbank.h"
 
 #include <QVariantMap>
@@ -113,3 +114,7 @@ QString Programmfixture::anmelden(const QList<Recht>& rechte, const QString& log
     angemeldet(id);
     return id;
 }
+
+Ribbon* Programmfixture::ribbon() { return FMain->findChild<Ribbon*>(QStringLiteral("Ribbon1")); }
+
+bool Programmfixture::tabsVerborgen() { return ribbon()->hideTabs(); }

@@ -17,6 +17,8 @@
 
 #include "tests/support/SkriptMeldungen.h"
 
+class Ribbon;
+
 class Programmfixture {
 public:
     // Installs the scripted message service, makes the program's windows and
@@ -66,6 +68,11 @@ public:
     // An active employee with its contact row; returns MITARBEITER_ID.
     static QString mitarbeiterAnlegen(const QString& nachname, const QString& login, const QString& passwort,
                                       const QString& gruppeId);
+
+    // The main window's ribbon, and whether its tabs are locked (a module
+    // window is open).
+    static Ribbon* ribbon();
+    static bool tabsVerborgen();
 
 private:
     std::unique_ptr<SkriptMeldungen> m_meldungen;
