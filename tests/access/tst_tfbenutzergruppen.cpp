@@ -122,8 +122,9 @@ private slots:
         fx->meldungen().antworte(Meldungen::Ok);
         QVERIFY(!starten());
         QCOMPARE(boxen(fx->meldungen()),
-                 QStringList{QStringLiteral("Dialog|0|1|Sie besitzen nicht die erforderlichen Rechte, um dieses Modul "
-                                            "zu starten!\r\n\r\nModul:        100\r\nSubModul: 001")});
+                 QStringList{dialog(Meldungen::Typ::Information, Meldungen::Ok,
+                                    QStringLiteral("Sie besitzen nicht die erforderlichen Rechte, um dieses Modul "
+                                                   "zu starten!\r\n\r\nModul:        100\r\nSubModul: 001"))});
         QTRY_VERIFY(FBenutzergruppen.isNull());
         QVERIFY(!Programmfixture::tabsVerborgen());
     }

@@ -14,6 +14,7 @@
 #include "app/TFMain.h"
 #include "core/Benutzer.h"
 #include "core/TFKurzmeldung.h"
+#include "tests/support/Meldungszeilen.h"
 #include "tests/support/Notizhilfe.h"
 #include "platform/DatenGitter.h"
 #include "platform/DbAbfrage.h"
@@ -29,38 +30,21 @@ Q_DECLARE_METATYPE(DatenGitter::SortMarke)
 
 namespace {
 
-const QString kPasswortMeldung = QStringLiteral(
-    "Box/Information/kein Symbol: Die Felder \"Neues Passwort\" und \"Passwort bestätigen\" sind leer oder deren "
-    "Inhalt ist unterschiedlich!");
-const QString kLoginVergeben = QStringLiteral("Dialog/Information: Der eingegebene Loginname ist bereits vergeben!");
-const QString kGruppeGeloescht = QStringLiteral(
-    "Box/Information/kein Symbol: Die zugehörige Benutzergruppe wurde gelöscht!\r\n"
-    "Der Benutzer gehört daher keiner Gruppe mehr an!");
-
-// What the user sees of a box: its form, caption or type, symbol and text.
-QString beschreibung(const Meldungen::Anfrage& a)
+// A box captioned "Information" without a symbol, and an information
+// dialog, each with an OK button.
+QString information(const QString& text)
 {
-    const auto typ = [](Meldungen::Typ t) {
-        switch (t) {
-        case Meldungen::Typ::Information: return QStringLiteral("Information");
-        case Meldungen::Typ::Warnung: return QStringLiteral("Warnung");
-        case Meldungen::Typ::Bestaetigung: return QStringLiteral("Bestaetigung");
-        case Meldungen::Typ::Fehler: return QStringLiteral("Fehler");
-        }
-        return QString();
-    };
-    switch (a.form) {
-    case Meldungen::Form::Einfach:
-        return QStringLiteral("Einfach: ") + a.text;
-    case Meldungen::Form::Dialog:
-        return QStringLiteral("Dialog/") + typ(a.typ) + QStringLiteral(": ") + a.text;
-    case Meldungen::Form::Box:
-        return QStringLiteral("Box/") + a.titel
-            + (a.symbol == Meldungen::Symbol::Kein ? QStringLiteral("/kein Symbol: ") : QStringLiteral("/Symbol: "))
-            + a.text;
-    }
-    return QString();
+    return Meldungszeilen::box(QStringLiteral("Information"), Meldungen::Symbol::Kein, Meldungen::Ok,
+                               Meldungen::KeinKnopf, text);
 }
+QString dialog(Meldungen::Typ typ, const QString& text) { return Meldungszeilen::dialog(typ, Meldungen::Ok, text); }
+
+const QString kPasswortMeldung = information(QStringLiteral(
+    "Die Felder \"Neues Passwort\" und \"Passwort bestätigen\" sind leer oder deren Inhalt ist unterschiedlich!"));
+const QString kLoginVergeben =
+    dialog(Meldungen::Typ::Information, QStringLiteral("Der eingegebene Loginname ist bereits vergeben!"));
+const QString kGruppeGeloescht = information(QStringLiteral(
+    "Die zugehörige Benutzergruppe wurde gelöscht!\r\nDer Benutzer gehört daher keiner Gruppe mehr an!"));
 
 // The digest of the given bytes, made without the program's own MD5.
 QString digest(const QByteArray& bytes)
@@ -110,13 +94,7 @@ class TstTFBenutzerrechte : public QObject {
     QString m_plz;
 
     SkriptMeldungen& meldungen() { return m_fx->meldungen(); }
-    QStringList boxen() const
-    {
-        QStringList l;
-        for (const auto& a : m_fx->meldungen().boxen())
-            l << beschreibung(a);
-        return l;
-    }
+    QStringList boxen() const { return Meldungszeilen::boxen(m_fx->meldungen()); }
 
     TFBenutzerrechte* w() const { return FBenutzerrechte; }
     template <typename T>
@@ -340,9 +318,10 @@ private slots:
         m_fx->anmelden({{QStringLiteral("100"), QStringLiteral("003"), 63}}, QStringLiteral("schwach"));
         meldungen().antworte(Meldungen::Ok);
         oeffnen();
-        QCOMPARE(boxen(), QStringList{QStringLiteral("Dialog/Information: Sie besitzen nicht die erforderlichen Rechte, "
-                                                     "um dieses Modul zu starten!\r\n\r\nModul:        100\r\n"
-                                                     "SubModul: 003")});
+        QCOMPARE(boxen(), QStringList{dialog(Meldungen::Typ::Information,
+                                             QStringLiteral("Sie besitzen nicht die erforderlichen Rechte, um dieses "
+                                                            "Modul zu starten!\r\n\r\nModul:        100\r\n"
+                                                            "SubModul: 003"))});
         QVERIFY(!w()->isVisible());
         QVERIFY(!Programmfixture::ribbon()->hideTabs());
     }
@@ -467,7 +446,7 @@ private slots:
         const QStringList vorher = zeilen();
         meldungen().antworte(Meldungen::Ok);
         klickeTitel(QStringLiteral("STATUS"));
-        QCOMPARE(boxen(), QStringList{"Box/Information/kein Symbol: Die Status-Spalte kann nicht sortiert werden."});
+        QCOMPARE(boxen(), QStringList{information(QStringLiteral("Die Status-Spalte kann nicht sortiert werden."))});
         QCOMPARE(gitter()->SortedField(), QStringLiteral("LOGINNAME"));
         QCOMPARE(gitter()->SortMarker(), SortMarke::Down);
         QCOMPARE(zeilen(), vorher);
@@ -828,7 +807,7 @@ private slots:
 
         meldungen().antworte(Meldungen::Ok);
         QVERIFY(!Anmeldehilfe::lauf([](TFLogin* f) { Anmeldehilfe::versuchen(f, "aamsel", QStringLiteral("Neu€1")); }));
-        QCOMPARE(boxen(), QStringList{"Dialog/Warnung: Der Benutzer wurde gesperrt!"});
+        QCOMPARE(boxen(), QStringList{dialog(Meldungen::Typ::Warnung, QStringLiteral("Der Benutzer wurde gesperrt!"))});
     }
 };
 

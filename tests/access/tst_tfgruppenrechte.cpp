@@ -13,6 +13,7 @@
 #include "app/TFMain.h"
 #include "core/Benutzer.h"
 #include "core/TFKurzmeldung.h"
+#include "tests/support/Meldungszeilen.h"
 #include "tests/support/Notizhilfe.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Ribbon.h"
@@ -37,25 +38,15 @@ const QString kKeineGruppe = QStringLiteral("Bitte wählen Sie eine vorhandene B
 // The check boxes from the highest bit to the lowest.
 const char* const kKaesten[] = {"cb11", "cb12", "cb13", "cb14", "cb15", "cb16", "cb17", "cb18"};
 
-// A box as one line: form, caption, symbol, buttons, text.
-QString beschreibe(const Meldungen::Anfrage& a)
+// A box with an OK button.
+QString box(const QString& titel, Meldungen::Symbol symbol, const QString& text)
 {
-    const char* formen[] = {"Einfach", "Dialog", "Box"};
-    const char* symbole[] = {"Kein", "Warnung", "Fehler", "Information", "Frage"};
-    return QStringLiteral("%1|%2|%3|%4|%5")
-        .arg(QLatin1String(formen[int(a.form)]), a.titel, QLatin1String(symbole[int(a.symbol)]))
-        .arg(a.knoepfe)
-        .arg(a.text);
-}
-
-QString box(const QString& titel, const char* symbol, const QString& text)
-{
-    return QStringLiteral("Box|%1|%2|%3|%4").arg(titel, QLatin1String(symbol)).arg(int(Meldungen::Ok)).arg(text);
+    return Meldungszeilen::box(titel, symbol, Meldungen::Ok, Meldungen::KeinKnopf, text);
 }
 
 QString fsgr1(const QString& modul, const QString& submodul)
 {
-    return box(QStringLiteral("Problem"), "Fehler", kFSGR1 + modul + QLatin1Char('/') + submodul);
+    return box(QStringLiteral("Problem"), Meldungen::Symbol::Fehler, kFSGR1 + modul + QLatin1Char('/') + submodul);
 }
 
 // A column of the group's rights row for the module key ("" when none).
@@ -170,13 +161,7 @@ class TstTFGruppenrechte : public QObject {
         QVERIFY2(m().boxen().first().text.contains(tabelle), qPrintable(m().boxen().first().text));
     }
 
-    QStringList boxen() const
-    {
-        QStringList b;
-        for (const auto& a : fx->meldungen().boxen())
-            b << beschreibe(a);
-        return b;
-    }
+    QStringList boxen() const { return Meldungszeilen::boxen(fx->meldungen()); }
 
 private slots:
     void initTestCase()
@@ -297,10 +282,8 @@ private slots:
             QCOMPARE(boxen(), QStringList());
             return;
         }
-        QCOMPARE(boxen(), (QStringList{box(QStringLiteral("Hinweis"), "Warnung", kNichtZugelassen),
-                                       QStringLiteral("Dialog|Information|Information|%1|%2")
-                                           .arg(int(Meldungen::Ok))
-                                           .arg(kAblehnung)}));
+        QCOMPARE(boxen(), (QStringList{box(QStringLiteral("Hinweis"), Meldungen::Symbol::Warnung, kNichtZugelassen),
+                                       Meldungszeilen::dialog(Meldungen::Typ::Information, Meldungen::Ok, kAblehnung)}));
     }
 
     // A database error while the window opens is shown; the window stays
@@ -450,7 +433,7 @@ private slots:
         ankreuzen({"cb11"});
         m().antworte(Meldungen::Ok);
         speichern();
-        QCOMPARE(boxen().last(), box(QStringLiteral("Hinweis"), "Warnung", kKeineGruppe));
+        QCOMPARE(boxen().last(), box(QStringLiteral("Hinweis"), Meldungen::Symbol::Warnung, kKeineGruppe));
         QCOMPARE(zeilen(), vorher);
         QVERIFY(!FKurzmeldung->isVisible());
     }

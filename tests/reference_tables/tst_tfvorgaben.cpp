@@ -117,15 +117,18 @@ private slots:
         QTest::addColumn<QString>("tabelle");
         QTest::addColumn<QString>("meldung");
 
-        const QString ablehnung = QStringLiteral("Dialog|0|1|Sie besitzen nicht die erforderlichen Rechte, um dieses "
-                                                 "Modul zu starten!\r\n\r\nModul:        000\r\nSubModul: 002");
+        const QString ablehnung = dialog(Meldungen::Typ::Information, Meldungen::Ok,
+                                         QStringLiteral("Sie besitzen nicht die erforderlichen Rechte, um dieses "
+                                                        "Modul zu starten!\r\n\r\nModul:        000\r\nSubModul: 002"));
         QTest::newRow("Rechte") << 63 << kAbteilung << ablehnung;
         QTest::newRow("Rechte vor dem Namen") << 63 << "VORGABEN_TITEL WHERE 1=1 --" << ablehnung;
         QTest::newRow("kein einfacher Name")
             << 64 << "VORGABEN_TITEL WHERE 1=1 --"
-            << "Dialog|3|1|Die Vorgabentabelle kann nicht geöffnet werden.\r\n\r\nTabelle \"VORGABEN_TITEL WHERE 1=1 "
-               "--\", Schlüsselspalte \"TITEL_ID\" und Textspalte \"TITEL\" müssen einfache Namen sein (Buchstaben, "
-               "Ziffern und Unterstrich, nicht mit einer Ziffer beginnend).";
+            << dialog(Meldungen::Typ::Fehler, Meldungen::Ok,
+                      QStringLiteral("Die Vorgabentabelle kann nicht geöffnet werden.\r\n\r\nTabelle \"VORGABEN_TITEL "
+                                     "WHERE 1=1 --\", Schlüsselspalte \"TITEL_ID\" und Textspalte \"TITEL\" müssen "
+                                     "einfache Namen sein (Buchstaben, Ziffern und Unterstrich, nicht mit einer Ziffer "
+                                     "beginnend)."));
     }
 
     // Refused, nothing opens, Start is false and the tabs are shown.

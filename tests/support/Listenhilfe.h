@@ -17,6 +17,7 @@
 #include "platform/DatenPanelListe.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Meldungen.h"
+#include "tests/support/Meldungszeilen.h"
 #include "tests/support/SkriptMeldungen.h"
 #include "tests/support/TestDatenbank.h"
 
@@ -147,21 +148,10 @@ inline QStringList zeilen(const QString& tabelle, const QString& id, const QStri
     return l;
 }
 
-// A box as one line: caption, symbol, buttons, default button, text.
-inline QString box(const QString& titel, Meldungen::Symbol symbol, int knoepfe, int vorgabe, const QString& text)
-{
-    return QStringLiteral("%1|%2|%3|%4|%5").arg(titel).arg(int(symbol)).arg(knoepfe).arg(vorgabe).arg(text);
-}
+using Meldungszeilen::box;
+using Meldungszeilen::boxen;
+using Meldungszeilen::dialog;
 inline QString hinweis(const QString& text) { return box(QStringLiteral("Hinweis"), Meldungen::Symbol::Warnung, Meldungen::Ok, 0, text); }
-
-inline QStringList boxen(const SkriptMeldungen& m)
-{
-    QStringList l;
-    for (const Meldungen::Anfrage& a : m.boxen())
-        l << (a.form == Meldungen::Form::Box ? box(a.titel, a.symbol, a.knoepfe, a.vorgabe, a.text)
-                                             : QStringLiteral("Dialog|%1|%2|%3").arg(int(a.typ)).arg(a.knoepfe).arg(a.text));
-    return l;
-}
 
 // The second line of the first-entry message, without its full stop.
 inline const QString kErsterEintrag = QStringLiteral("Der markierte Datensatz kann nicht verschoben werden!\r\n"
