@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "core/TFKurzmeldung.h"
 #include "tests/support/Meldungszeilen.h"
 #include "tests/support/Notizhilfe.h"
+#include "tests/support/Steuerelement.h"
 #include "platform/DatenGitter.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Ribbon.h"
@@ -24,6 +24,7 @@
 #include "tests/support/Modalhelfer.h"
 #include "tests/support/Programmfixture.h"
 #include "tests/support/TestDatenbank.h"
+#include "tests/support/Vergleichsdigest.h"
 
 using SortMarke = DatenGitter::SortMarke;
 Q_DECLARE_METATYPE(DatenGitter::SortMarke)
@@ -46,11 +47,6 @@ const QString kLoginVergeben =
 const QString kGruppeGeloescht = information(QStringLiteral(
     "Die zugehörige Benutzergruppe wurde gelöscht!\r\nDer Benutzer gehört daher keiner Gruppe mehr an!"));
 
-// The digest of the given bytes, made without the program's own MD5.
-QString digest(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper());
-}
 
 // One employee of the fixture, as it stands before every test.
 struct Mitarbeiter {
@@ -100,10 +96,7 @@ class TstTFBenutzerrechte : public QObject {
     template <typename T>
     T* c(const char* name) const
     {
-        T* gefunden = w()->findChild<T*>(QLatin1String(name));
-        if (!gefunden)
-            qFatal("Steuerelement %s fehlt", name);
-        return gefunden;
+        return steuerelement<T>(w(), name);
     }
     DatenGitter* gitter() const { return c<DatenGitter>("JvDBGrid1"); }
     QLineEdit* ed(const char* name) const { return c<QLineEdit>(name); }

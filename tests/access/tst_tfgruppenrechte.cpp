@@ -15,6 +15,7 @@
 #include "core/TFKurzmeldung.h"
 #include "tests/support/Meldungszeilen.h"
 #include "tests/support/Notizhilfe.h"
+#include "tests/support/Steuerelement.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Ribbon.h"
 #include "platform/SenkrechtesLabel.h"
@@ -67,10 +68,7 @@ int zeilen(const QString& bedingung = QStringLiteral("1 = 1"))
 template <typename T>
 T* c(const char* name)
 {
-    T* gefunden = FGruppenrechte->findChild<T*>(QLatin1String(name));
-    if (!gefunden)
-        qFatal("Steuerelement %s fehlt", name);
-    return gefunden;
+    return steuerelement<T>(FGruppenrechte, name);
 }
 
 QLineEdit* ed(const char* name) { return c<QLineEdit>(name); }

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include <QCryptographicHash>
 #include <QLabel>
 #include <memory>
 
@@ -14,6 +13,7 @@
 #include "core/TFDM.h"
 #include "access/TFLogin.h"
 #include "tests/support/TestDatenbank.h"
+#include "tests/support/Vergleichsdigest.h"
 
 using namespace Anmeldehilfe;
 
@@ -23,11 +23,6 @@ const QString kProblem = QStringLiteral("Box/Problem/Warnung: Unbekannter Benutz
                                         "Der Anmeldevorgang wird abgebrochen.");
 const QString kGesperrt = QStringLiteral("Dialog/Warnung: Der Benutzer wurde gesperrt!");
 
-// Digest of the given bytes, made without the program's own MD5.
-QString digest(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper());
-}
 
 // What the user sees of a box: its form, caption or type, symbol and text.
 QString beschreibung(const Meldungen::Anfrage& a)

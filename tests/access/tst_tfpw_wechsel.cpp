@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include "access/TFLogin.h"
 #include "access/TFPW_Wechsel.h"
 #include "tests/support/TestDatenbank.h"
+#include "tests/support/Vergleichsdigest.h"
 
 using Anmeldehilfe::tippen;
 using KontaktTestdaten::einfuegen;
@@ -36,12 +36,6 @@ namespace {
 const QString kAnmerkungen = QStringLiteral("Bemerkung – Łódź ✓ 日本\r\nzweite Zeile 😀");
 const QString kFalsch = QStringLiteral("Das eingegebene Passwort ist nicht korrekt!");
 
-// Digest of the password's Windows-1252 bytes, made without the program's own MD5.
-QString digest(const QString& passwort)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash(cp1252::encode(passwort), QCryptographicHash::Md5).toHex().toUpper());
-}
 
 // Every column of one row as "NAME=value", NULL told apart from the empty text.
 QStringList zeile(const QString& tabelle, const QString& schluesselSpalte, const QString& schluessel)
@@ -163,7 +157,7 @@ class TstTFPW_Wechsel : public QObject {
         const QString kontaktId = einfuegen(QStringLiteral("KONTAKTDATEN"), mit(kontakt, kontaktAbweichend));
         const Werte ma{
             {"KONTAKTDATEN_ID", kontaktId.toInt()}, {"PERSONALNUMMER", QStringLiteral("P-%1").arg(m_nr)},
-            {"LOGINNAME", QStringLiteral("zoe%1").arg(m_nr)}, {"PASSWORT", digest(passwort)}, {"GESPERRT", "N"},
+            {"LOGINNAME", QStringLiteral("zoe%1").arg(m_nr)}, {"PASSWORT", textDigest(passwort)}, {"GESPERRT", "N"},
             {"BENUTZERGRUPPE_ID", 2}, {"ABTEILUNG_ID", 2}, {"MA_ANG_STATUS_ID", 2},
             {"FOTO", QByteArray("\x89PNG\r\n\x1a\n\0\xff", 10)}, {"DATUM_ESD_MESSUNG", QDate(2021, 6, 30)},
             {"ANMERKUNGEN", kAnmerkungen}, {"INAKTIV", "N"}, {"RUFNAME", "Zoë"}, {"SACHBEARBEITERNAME", "ZB"}};
@@ -291,7 +285,7 @@ private slots:
         QCOMPARE(l.eintraege, (QStringList{alt, neu, best}));
         QVERIFY(!l.notizSichtbar);
         QVERIFY(l.freigegeben);
-        QCOMPARE(passwortVon(id), digest(QStringLiteral("geheim")));
+        QCOMPARE(passwortVon(id), textDigest(QStringLiteral("geheim")));
         PRUEFE_MELDUNGEN(m);
     }
 
@@ -323,7 +317,7 @@ private slots:
         QCOMPARE(l.fokus, QStringLiteral("edPW_alt"));
         QCOMPARE(l.eintraege, (QStringList{alt, QStringLiteral("neu123"), QStringLiteral("neu123")}));
         QVERIFY(!l.notizSichtbar);
-        QCOMPARE(passwortVon(id), digest(QStringLiteral("geheim")));
+        QCOMPARE(passwortVon(id), textDigest(QStringLiteral("geheim")));
         PRUEFE_MELDUNGEN(m);
     }
 
@@ -332,7 +326,7 @@ private slots:
     void kleingeschriebenerDigestPasstNicht()
     {
         SkriptMeldungen m;
-        const QString klein = digest(QStringLiteral("geheim")).toLower();
+        const QString klein = textDigest(QStringLiteral("geheim")).toLower();
         const QString id = mitarbeiter(QStringLiteral("geheim"), {}, {{"PASSWORT", klein}});
         m.antworte(Meldungen::Ok);
 
@@ -368,9 +362,9 @@ private slots:
         QCOMPARE(FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl1"))->text(), QString());
         QVERIFY(l.freigegeben);
         // Characters the code page lacks are digested as "?".
-        QCOMPARE(passwortVon(id), digest(QStringLiteral("Łódź✓neu")));
-        QCOMPARE(passwortVon(id), digest(QStringLiteral("?ód??neu")));
-        QVERIFY(passwortVon(id) != digest(QStringLiteral("Grüße€")));
+        QCOMPARE(passwortVon(id), textDigest(QStringLiteral("Łódź✓neu")));
+        QCOMPARE(passwortVon(id), textDigest(QStringLiteral("?ód??neu")));
+        QVERIFY(passwortVon(id) != textDigest(QStringLiteral("Grüße€")));
 
         const auto anmelden = [&](const QString& passwort) {
             return Anmeldehilfe::lauf([&](TFLogin* a) {
@@ -409,7 +403,7 @@ private slots:
 
         QVERIFY(!l.offen);
         QCOMPARE(l.notiz, QStringLiteral("Geändert!"));
-        QCOMPARE(passwortVon(id), digest(QStringLiteral("neu1")));
+        QCOMPARE(passwortVon(id), textDigest(QStringLiteral("neu1")));
         QStringList abweichungen = unterschiede(QStringLiteral("KONTAKTDATEN"), kdVorher,
                                                 zeile(QStringLiteral("KONTAKTDATEN"), QStringLiteral("KONTAKTDATEN_ID"), kontaktId));
         abweichungen += unterschiede(QStringLiteral("MITARBEITER"), maVorher,
@@ -442,7 +436,7 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Passwortwechsel gesperrt")), qPrintable(text));
         QVERIFY(!l.notizSichtbar);
         QVERIFY(!l.offen);
-        QCOMPARE(passwortVon(id), digest(QStringLiteral("geheim")));
+        QCOMPARE(passwortVon(id), textDigest(QStringLiteral("geheim")));
         QCOMPARE(zeile(QStringLiteral("KONTAKTDATEN"), QStringLiteral("KONTAKTDATEN_ID"), kontaktId), kdVorher);
         PRUEFE_MELDUNGEN(m);
     }
@@ -465,7 +459,7 @@ private slots:
         QVERIFY(!l.offen);
         QVERIFY(l.freigegeben);
         QVERIFY(!l.notizSichtbar);
-        QCOMPARE(passwortVon(id), digest(QStringLiteral("geheim")));
+        QCOMPARE(passwortVon(id), textDigest(QStringLiteral("geheim")));
         PRUEFE_MELDUNGEN(m);
     }
 };

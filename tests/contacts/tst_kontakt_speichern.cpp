@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include <QCryptographicHash>
 #include <QLabel>
 
 #include "platform/Cp1252.h"
@@ -11,6 +10,7 @@
 #include "core/TFKurzmeldung.h"
 #include "contacts/TKontakt.h"
 #include "tests/support/TestDatenbank.h"
+#include "tests/support/Vergleichsdigest.h"
 #include "contacts/TfdmKontakt.h"
 
 using namespace KontaktTestdaten;
@@ -95,10 +95,6 @@ QString notiz()
     return FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text();
 }
 
-QString md5Hex(const QString& text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(cp1252::encode(text), QCryptographicHash::Md5).toHex().toUpper());
-}
 
 void setzen(TgsKontakt& k, const QString& name, const QString& wert)
 {
@@ -246,7 +242,7 @@ private slots:
         if (!standardpasswort.isEmpty())
             einfuegen("EINSTELLUNGEN", {{"PC_NAME", ""}, {"MITARBEITER_ID", 1}, {"MODUL", "MITARBEITER"},
                                         {"KEY1", "STANDARDPASSWORT"}, {"WERT", standardpasswort}});
-        const QString digest = md5Hex(standardpasswort.isEmpty() ? QStringLiteral("start") : standardpasswort);
+        const QString digest = textDigest(standardpasswort.isEmpty() ? QStringLiteral("start") : standardpasswort);
         TKontakt k = neuAngelegt("Mitarbeiter");
 
         QVERIFY(k.SpeichereDaten());

@@ -11,6 +11,7 @@
 
 #include "core/TFKurzmeldung.h"
 #include "tests/support/Notizhilfe.h"
+#include "tests/support/Steuerelement.h"
 #include "platform/DatenGitter.h"
 #include "platform/SuchKombobox.h"
 #include "tests/support/Modalhelfer.h"
@@ -88,10 +89,7 @@ struct Steuerelemente {
     template <typename T = QLineEdit>
     T* c(const char* name) const
     {
-        T* gefunden = w->template findChild<T*>(QLatin1String(name));
-        if (!gefunden)
-            qFatal("Steuerelement %s fehlt", name);
-        return gefunden;
+        return steuerelement<T>(w, name);
     }
     QLineEdit* ed(const char* name) const { return c<QLineEdit>(name); }
     SuchKombobox* liste(const char* name) const { return c<SuchKombobox>(name); }
