@@ -844,9 +844,6 @@ private slots:
         m->antworte(Meldungen::Ok);
         ausSucheStarten(QString(), adminId);
         QCOMPARE(m->boxen().size(), 1);
-        QVERIFY(m->boxen().at(0).text.startsWith(
-            QStringLiteral("Sie besitzen nicht die erforderlichen Rechte, um dieses Modul zu starten!")));
-        QVERIFY(m->boxen().at(0).text.contains(QStringLiteral("200")));
         QCOMPARE(m->boxen().at(0).text, QStringLiteral("Sie besitzen nicht die erforderlichen Rechte, um dieses Modul "
                                                        "zu starten!\r\n\r\nModul:        200\r\nSubModul: 002"));
         QCOMPARE(m->boxen().at(0).typ, Meldungen::Typ::Information);
