@@ -16,14 +16,15 @@ class QWidget;
 // it: the list of the active rows in POSITION order, the browse and edit
 // modes of the window around it, marking a row deleted, the lookup of an
 // entered text, renaming, reactivating, inserting a row that sorts last, and
-// moving a row by swapping its POSITION with its neighbour's. What the two
-// editors say and allow differently stays in each window.
+// moving a row past its neighbour. What the two editors say and allow
+// differently stays in each window.
 //
 // The table and column names are the window's: it keeps them, this class
 // reads them at every statement. They are written into the SQL text, so the
-// window keeps only names that einfacheNamen accepted. Keys and positions read from the database are bound as
-// whole numbers; a value that is none stops the statement. A write of more
-// than one statement runs in one transaction.
+// window keeps only names that einfacheNamen accepted. Keys and positions
+// read from the database are bound as whole numbers; a value that is none
+// stops the statement. A write of more than one statement runs in one
+// transaction.
 class Positionsliste : public QObject {
     Q_OBJECT
 public:
