@@ -3,7 +3,6 @@
 #include "core/Knopfbilder.h"
 
 #include "core/Designgroesse.h"
-#include "core/Farben.h"
 #include "platform/DatenPanelListe.h"
 #include "platform/DbAbfrage.h"
 #include "platform/DbVerbindung.h"
@@ -17,7 +16,10 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QToolButton>
+#include <QVector>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -40,23 +42,19 @@ qint64 ganzeZahl(const QString& text, const QString& spalte)
 }
 
 Positionsliste::Positionsliste(const Bedienelemente& elemente, DbAbfrage* quListe, DbAbfrage* quSuchen,
-                               DbAbfrage* quSpeichern, QObject* parent)
-    : QObject(parent), m_el(elemente), m_quListe(quListe), m_quSuchen(quSuchen), m_quSpeichern(quSpeichern)
+                               DbAbfrage* quSpeichern, const Namen& namen, QObject* parent)
+    : QObject(parent), m_el(elemente), m_quListe(quListe), m_quSuchen(quSuchen), m_quSpeichern(quSpeichern),
+      m_namen(namen)
 {
 }
 
-void Positionsliste::einrichten(int feldBreite, const Ereignisse& e)
+void Positionsliste::einrichten(const Ereignisse& e)
 {
     m_el.Label1->adjustSize();
     m_el.Label2->adjustSize();
 
     PanelFeld* DBEdit2 = m_el.Liste->feld();
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    DBEdit2->setGeometrie(QRect(1, 1, feldBreite, 17));
-    DBEdit2->setFarbe(toolkitFarbe(15395562));
-    QFont schrift(QStringLiteral("Verdana"));
-    schrift.setPixelSize(12);
-    DBEdit2->setSchrift(schrift);
 
     m_el.BitBtn1->setDefaultAction(m_el.actAnlegen);
     m_el.BitBtn5->setDefaultAction(m_el.actAbbruch);
@@ -89,14 +87,9 @@ void Positionsliste::Designgroesse(QWidget* fenster, DatenPanelListe* liste)
     liste->skalieren(qreal(liste->height()) / hoehe);
 }
 
-bool Positionsliste::setTabelle(const QString& Tabelle, const QString& ID_Feld, const QString& Feld)
+bool Positionsliste::einfacheNamen(const QString& Tabelle, const QString& ID_Feld, const QString& Feld)
 {
-    if (!istBezeichner(Tabelle) || !istBezeichner(ID_Feld) || !istBezeichner(Feld))
-        return false;
-    m_tabelle = Tabelle;
-    m_idFeld = ID_Feld;
-    m_feld = Feld;
-    return true;
+    return istBezeichner(Tabelle) && istBezeichner(ID_Feld) && istBezeichner(Feld);
 }
 
 void Positionsliste::Browse()
@@ -148,8 +141,8 @@ void Positionsliste::Umbenennen()
 void Positionsliste::Liste_laden()
 {
     m_quListe->close();
-    m_quListe->setSQL(QStringLiteral("Select * From ") + m_tabelle
-                      + QStringLiteral(" Where INAKTIV <> \"J\" Order by POSITION, ") + m_idFeld);
+    m_quListe->setSQL(QStringLiteral("Select * From ") + tabelle()
+                      + QStringLiteral(" Where INAKTIV <> \"J\" Order by POSITION, ") + idFeld());
     m_quListe->open();
 }
 
@@ -157,11 +150,11 @@ bool Positionsliste::leer() const { return !m_quListe->isOpen() || m_quListe->re
 
 bool Positionsliste::hatAktuelleZeile() const { return !leer() && m_quListe->recNo() > 0; }
 
-QString Positionsliste::aktuellerText() const { return hatAktuelleZeile() ? m_quListe->feldText(m_feld) : QString(); }
+QString Positionsliste::aktuellerText() const { return hatAktuelleZeile() ? m_quListe->feldText(textFeld()) : QString(); }
 
 qint64 Positionsliste::aktuellerSchluessel() const
 {
-    return ganzeZahl(hatAktuelleZeile() ? m_quListe->feldText(m_idFeld) : QString(), m_idFeld);
+    return ganzeZahl(hatAktuelleZeile() ? m_quListe->feldText(idFeld()) : QString(), idFeld());
 }
 
 void Positionsliste::Loeschen(const std::function<bool(const QString&)>& geschuetzt)
@@ -178,7 +171,7 @@ void Positionsliste::Loeschen(const std::function<bool(const QString&)>& geschue
         return;
     iPosNr = aktuellerSchluessel();
     sPosNr = QString::number(iPosNr);
-    m_quListe->setSQL(QStringLiteral("UpDate ") + m_tabelle + QStringLiteral(" SET INAKTIV = \"J\" Where ") + m_idFeld
+    m_quListe->setSQL(QStringLiteral("UpDate ") + tabelle() + QStringLiteral(" SET INAKTIV = \"J\" Where ") + idFeld()
                       + QStringLiteral(" = :ID"));
     m_quListe->setWert(QStringLiteral("ID"), zahl(iPosNr));
     m_quListe->execute();
@@ -189,9 +182,9 @@ void Positionsliste::Loeschen(const std::function<bool(const QString&)>& geschue
 
 Positionsliste::Fund Positionsliste::Suchen(const QString& text, Reihenfolge reihenfolge)
 {
-    const QString ordnung = reihenfolge == Reihenfolge::NachText ? m_feld + QStringLiteral(", ") + m_idFeld : m_idFeld;
+    const QString ordnung = reihenfolge == Reihenfolge::NachText ? textFeld() + QStringLiteral(", ") + idFeld() : idFeld();
     m_quSuchen->close();
-    m_quSuchen->setSQL(QStringLiteral("Select * From ") + m_tabelle + QStringLiteral(" Where ") + m_feld
+    m_quSuchen->setSQL(QStringLiteral("Select * From ") + tabelle() + QStringLiteral(" Where ") + textFeld()
                        + QStringLiteral(" = :FELD Order by ") + ordnung);
     m_quSuchen->setText(QStringLiteral("FELD"), text);
     m_quSuchen->open();
@@ -200,7 +193,7 @@ Positionsliste::Fund Positionsliste::Suchen(const QString& text, Reihenfolge rei
         m_quSuchen->first();
         fund.gefunden = true;
         fund.inaktiv = istJ(m_quSuchen->feldText(QStringLiteral("INAKTIV")));
-        fund.Schluessel = ganzeZahl(m_quSuchen->feldText(m_idFeld), m_idFeld);
+        fund.Schluessel = ganzeZahl(m_quSuchen->feldText(idFeld()), idFeld());
     }
     return fund;
 }
@@ -232,23 +225,23 @@ bool Positionsliste::Text_schreiben(DbAbfrage* q, qint64 schluessel, const QStri
 {
     iPosNr = schluessel;
     sPosNr = QString::number(schluessel);
-    q->setSQL(QStringLiteral("UpDate ") + m_tabelle + QStringLiteral(" SET ") + m_feld
-              + QStringLiteral(" = :FELD Where ") + m_idFeld + QStringLiteral(" = :ID"));
+    q->setSQL(QStringLiteral("UpDate ") + tabelle() + QStringLiteral(" SET ") + textFeld()
+              + QStringLiteral(" = :FELD Where ") + idFeld() + QStringLiteral(" = :ID"));
     q->setText(QStringLiteral("FELD"), text);
     q->setWert(QStringLiteral("ID"), zahl(schluessel));
     q->execute();
-    return q->rowsAffected() > 0;
+    return q->zeileGefunden();
 }
 
 bool Positionsliste::Reaktivieren(DbAbfrage* q, qint64 schluessel)
 {
     iPosNr = schluessel;
     sPosNr = QString::number(schluessel);
-    q->setSQL(QStringLiteral("UpDate ") + m_tabelle + QStringLiteral(" SET INAKTIV = \"N\"            Where ") + m_idFeld
+    q->setSQL(QStringLiteral("UpDate ") + tabelle() + QStringLiteral(" SET INAKTIV = \"N\"            Where ") + idFeld()
               + QStringLiteral(" = :ID"));
     q->setWert(QStringLiteral("ID"), zahl(schluessel));
     q->execute();
-    return q->rowsAffected() > 0;
+    return q->zeileGefunden();
 }
 
 qint64 Positionsliste::Einfuegen(const QString& insertSQL, const QString& parameter, const QString& text)
@@ -260,8 +253,15 @@ qint64 Positionsliste::Einfuegen(const QString& insertSQL, const QString& parame
     m_quSpeichern->execute();
     m_quSpeichern->setSQL(QStringLiteral("Select LAST_INSERT_ID()"));
     m_quSpeichern->open();
-    const qint64 schluessel = ganzeZahl(DbAbfrage::alsText(m_quSpeichern->wertAn(0, 0)), m_idFeld);
+    const qint64 schluessel = ganzeZahl(DbAbfrage::alsText(m_quSpeichern->wertAn(0, 0)), idFeld());
     schreibePosition(schluessel, schluessel);
+    // Where the database does not number the keys, LAST_INSERT_ID() still
+    // holds an older key of this connection; the position reached no row,
+    // and the new row would stay on position 0.
+    if (!m_quSpeichern->zeileGefunden())
+        throw Fehler(QStringLiteral("Kein Eintrag mit dem Schlüssel '%1' in %2: der neue Eintrag wird nicht "
+                                    "gespeichert.")
+                         .arg(QString::number(schluessel), tabelle()));
     transaktion.bestaetigen();
     iPosNr = schluessel;
     sPosNr = QString::number(schluessel);
@@ -270,8 +270,8 @@ qint64 Positionsliste::Einfuegen(const QString& insertSQL, const QString& parame
 
 void Positionsliste::schreibePosition(qint64 schluessel, qint64 position)
 {
-    m_quSpeichern->setSQL(QStringLiteral("UpDate ") + m_tabelle + QStringLiteral(" SET POSITION = :POSITION Where ")
-                          + m_idFeld + QStringLiteral(" = :ID"));
+    m_quSpeichern->setSQL(QStringLiteral("UpDate ") + tabelle() + QStringLiteral(" SET POSITION = :POSITION Where ")
+                          + idFeld() + QStringLiteral(" = :ID"));
     m_quSpeichern->setWert(QStringLiteral("POSITION"), zahl(position));
     m_quSpeichern->setWert(QStringLiteral("ID"), zahl(schluessel));
     m_quSpeichern->execute();
@@ -292,7 +292,7 @@ void Positionsliste::Verschieben(Richtung richtung, const QString& keinNachbar, 
     const int nachbar = zeile + (richtung == Richtung::Runter ? 1 : -1);
     if (zeile < 0 || nachbar < 0 || nachbar >= m_quListe->recordCount())
         return hinweis(keinNachbar);
-    const int idSpalte = m_quListe->spaltenIndex(m_idFeld);
+    const int idSpalte = m_quListe->spaltenIndex(idFeld());
     const QString schluesselText = DbAbfrage::alsText(m_quListe->wertAn(zeile, idSpalte));
     const QString nachbarText = DbAbfrage::alsText(m_quListe->wertAn(nachbar, idSpalte));
     if (schluesselText == nachbarText)
@@ -300,23 +300,44 @@ void Positionsliste::Verschieben(Richtung richtung, const QString& keinNachbar, 
     if (schluesselText == QLatin1String("1") || nachbarText == QLatin1String("1"))
         return hinweis(ersterEintrag);
 
-    const qint64 schluessel = zahlAn(zeile, m_idFeld);
-    const qint64 position = zahlAn(zeile, QStringLiteral("POSITION"));
-    const qint64 nachbarSchluessel = zahlAn(nachbar, m_idFeld);
-    const qint64 nachbarPosition = zahlAn(nachbar, QStringLiteral("POSITION"));
+    // The list as shown, with the two rows exchanged. Each place keeps its
+    // position unless that would not lie above the place before it (rows on
+    // one position, as the repair command leaves them): then it is one
+    // above. With distinct positions this is the plain swap of the two.
+    const int anzahl = m_quListe->recordCount();
+    QVector<qint64> schluessel(anzahl);
+    QVector<qint64> alt(anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+        schluessel[i] = zahlAn(i, idFeld());
+        alt[i] = zahlAn(i, QStringLiteral("POSITION"));
+    }
+    QVector<int> herkunft(anzahl); // the row at each place, by its place before
+    for (int i = 0; i < anzahl; ++i)
+        herkunft[i] = i;
+    std::swap(herkunft[zeile], herkunft[nachbar]);
+    QVector<qint64> neu(anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        neu[i] = i == 0 ? alt[0] : qMax(alt[i], neu[i - 1] + 1);
     {
-        // Half a swap would leave two rows on one position.
+        // Half a move would leave two rows on one position.
         Transaktion transaktion(*m_quSpeichern->verbindung());
-        schreibePosition(schluessel, nachbarPosition);
-        schreibePosition(nachbarSchluessel, position);
+        // The marked row first, then its neighbour, then the rows put apart.
+        QVector<int> plaetze{nachbar, zeile};
+        for (int i = 0; i < anzahl; ++i)
+            if (i != zeile && i != nachbar)
+                plaetze << i;
+        for (int platz : plaetze)
+            if (neu[platz] != alt[herkunft[platz]])
+                schreibePosition(schluessel[herkunft[platz]], neu[platz]);
         transaktion.bestaetigen();
     }
+    const qint64 gesuchterSchluessel = schluessel[zeile];
 
     Liste_laden();
     // The moved row becomes current again; when it has left the list
     // meanwhile, the last row does.
-    const QString gesucht = QString::number(schluessel);
-    const int spalte = m_quListe->spaltenIndex(m_idFeld);
+    const QString gesucht = QString::number(gesuchterSchluessel);
+    const int spalte = m_quListe->spaltenIndex(idFeld());
     for (int i = 0; i < m_quListe->recordCount(); ++i) {
         if (DbAbfrage::alsText(m_quListe->wertAn(i, spalte)) == gesucht) {
             m_quListe->setRecNo(i + 1);

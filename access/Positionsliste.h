@@ -16,13 +16,15 @@ class QWidget;
 // it: the list of the active rows in POSITION order, the browse and edit
 // modes of the window around it, marking a row deleted, the lookup of an
 // entered text, renaming, reactivating, inserting a row that sorts last, and
-// moving a row by swapping its POSITION with its neighbour's. What the two
-// editors say and allow differently stays in each window.
+// moving a row past its neighbour. What the two editors say and allow
+// differently stays in each window.
 //
-// The table and column names are written into the SQL text, so only plain
-// names are taken. Keys and positions read from the database are bound as
-// whole numbers; a value that is none stops the statement. A write of more
-// than one statement runs in one transaction.
+// The table and column names are the window's: it keeps them, this class
+// reads them at every statement. They are written into the SQL text, so the
+// window keeps only names that einfacheNamen accepted. Keys and positions
+// read from the database are bound as whole numbers; a value that is none
+// stops the statement. A write of more than one statement runs in one
+// transaction.
 class Positionsliste : public QObject {
     Q_OBJECT
 public:
@@ -55,27 +57,35 @@ public:
         std::function<void()> ToolButton_downClick;
     };
 
+    // Where the window keeps its table's name, key column and text column.
+    struct Namen {
+        const QString* Tabelle;
+        const QString* ID_Feld;
+        const QString* Feld;
+    };
+
     // quListe is the list shown by the control; quSuchen serves the lookup,
     // quSpeichern the insert and the moves.
     Positionsliste(const Bedienelemente& elemente, DbAbfrage* quListe, DbAbfrage* quSuchen, DbAbfrage* quSpeichern,
-                   QObject* parent);
+                   const Namen& namen, QObject* parent);
 
     // What both windows do once their layout is made: the captions as wide
-    // as their text; the edit DBEdit2 that every panel of the list repeats,
-    // feldBreite wide; the buttons carrying the actions, with their
-    // pictures; the list over quListe; the window's handlers bound (each
-    // through the error display). The window lets this class reach them.
+    // as their text; the edit DBEdit2 that every panel of the list repeats
+    // (its place, colour and font come from the layout); the buttons
+    // carrying the actions, with their pictures; the list over quListe; the
+    // window's handlers bound (each through the error display). The window
+    // lets this class reach them.
     template <class Fenster, class Ui>
     static Positionsliste* einrichten(Fenster* fenster, Ui& ui, DbAbfrage* quListe, DbAbfrage* quSuchen,
-                                      DbAbfrage* quSpeichern, int feldBreite);
+                                      DbAbfrage* quSpeichern, const Namen& namen);
 
     // FormCreate of both windows: the design size, which the list's painted
     // panels follow.
     static void Designgroesse(QWidget* fenster, DatenPanelListe* liste);
 
-    // Table, key column and text column. False, and nothing changed, when
-    // one of them is no plain identifier.
-    bool setTabelle(const QString& Tabelle, const QString& ID_Feld, const QString& Feld);
+    // Table, key column and text column may be written into SQL text: each
+    // is a plain identifier.
+    static bool einfacheNamen(const QString& Tabelle, const QString& ID_Feld, const QString& Feld);
 
     // Browse mode; also what leaving the edit mode does: the entry field
     // cleared and hidden with its caption, the move buttons shown, F2 and F3
@@ -129,15 +139,20 @@ public:
     bool Reaktivieren(DbAbfrage* q, qint64 schluessel);
     // Runs the window's insert statement (a new row with POSITION 0) with
     // the text bound to the parameter, reads the new key and makes it the
-    // row's POSITION, all in one transaction; returns the key.
+    // row's POSITION, all in one transaction; returns the key. When no row
+    // has that key (a table whose keys the database does not number), the
+    // insert is undone and Fehler raised.
     qint64 Einfuegen(const QString& insertSQL, const QString& parameter, const QString& text);
 
     // Moves the current row one place. No neighbour in that direction (or
     // no current row): the box with keinNachbar; the first, empty entry
     // (key 1) on either side: the box with ersterEintrag; both with caption
     // "Hinweis" and the warning icon, the current row kept. Otherwise the
-    // two positions are swapped in one transaction, the list reloaded and
-    // the moved row made current again.
+    // two rows change places in the list in one transaction: with distinct
+    // positions the two swap theirs; rows that share a position are first
+    // put apart, so the order always changes as shown and no two rows of
+    // the list keep one position. The list is reloaded and the moved row
+    // made current again.
     enum class Richtung { Hoch, Runter };
     void Verschieben(Richtung richtung, const QString& keinNachbar, const QString& ersterEintrag);
 
@@ -150,17 +165,18 @@ public:
     static void Groesse_setzen(QWidget* fenster, int breite, int hoehe);
 
 private:
-    void einrichten(int feldBreite, const Ereignisse& ereignisse);
+    void einrichten(const Ereignisse& ereignisse);
     qint64 zahlAn(int zeile, const QString& feld) const;
     void schreibePosition(qint64 schluessel, qint64 position);
+    const QString& tabelle() const { return *m_namen.Tabelle; }
+    const QString& idFeld() const { return *m_namen.ID_Feld; }
+    const QString& textFeld() const { return *m_namen.Feld; }
 
     Bedienelemente m_el;
     DbAbfrage* m_quListe;
     DbAbfrage* m_quSuchen;
     DbAbfrage* m_quSpeichern;
-    QString m_tabelle;
-    QString m_idFeld;
-    QString m_feld;
+    Namen m_namen;
 };
 
 // A whole number read from the database; raises KonvertierungsFehler
@@ -169,7 +185,7 @@ qint64 ganzeZahl(const QString& text, const QString& spalte);
 
 template <class Fenster, class Ui>
 Positionsliste* Positionsliste::einrichten(Fenster* fenster, Ui& ui, DbAbfrage* quListe, DbAbfrage* quSuchen,
-                                           DbAbfrage* quSpeichern, int feldBreite)
+                                           DbAbfrage* quSpeichern, const Namen& namen)
 {
     Bedienelemente el;
     el.Liste = ui.DBCtrlGrid1;
@@ -194,7 +210,7 @@ Positionsliste* Positionsliste::einrichten(Fenster* fenster, Ui& ui, DbAbfrage* 
     e.DBEdit2DblClick = [fenster] { fenster->DBEdit2DblClick(); };
     e.ToolButton_UpClick = [fenster] { fenster->ToolButton_UpClick(); };
     e.ToolButton_downClick = [fenster] { fenster->ToolButton_downClick(); };
-    auto* liste = new Positionsliste(el, quListe, quSuchen, quSpeichern, fenster);
-    liste->einrichten(feldBreite, e);
+    auto* liste = new Positionsliste(el, quListe, quSuchen, quSpeichern, namen, fenster);
+    liste->einrichten(e);
     return liste;
 }

@@ -19,6 +19,10 @@ const QString Modul_Benutzergruppen = QStringLiteral("100");
 const QString SubModul_Benutzergruppen = QStringLiteral("001");
 constexpr int Mindestrecht_Benutzergruppen = 128;
 
+const QString kTabelle = QStringLiteral("BENUTZERGRUPPEN");
+const QString kID_Feld = QStringLiteral("BENUTZERGRUPPE_ID");
+const QString kFeld = QStringLiteral("BENUTZERGRUPPE");
+
 const QString kErsterEintrag = QStringLiteral("Der markierte Datensatz kann nicht verschoben werden!\r\n"
                                               "Der erste (leere) Eintrag muss zwingend an erster Position verbleiben");
 
@@ -46,10 +50,9 @@ TFBenutzergruppen::TFBenutzergruppen(QWidget* parent) : QDialog(parent), ui(std:
     quBenutzergruppen = neueAbfrage(this, QStringLiteral("quBenutzergruppen"));
     quSuchen = neueAbfrage(this, QStringLiteral("quSuchen"));
     quSpeichern = neueAbfrage(this, QStringLiteral("quSpeichern"));
-    m_liste = Positionsliste::einrichten(this, *ui, quBenutzergruppen, quSuchen, quSpeichern, 186);
-    m_liste->setTabelle(QStringLiteral("BENUTZERGRUPPEN"), QStringLiteral("BENUTZERGRUPPE_ID"),
-                        QStringLiteral("BENUTZERGRUPPE"));
-    ui->DBCtrlGrid1->feld()->setFeld(QStringLiteral("BENUTZERGRUPPE"));
+    m_liste = Positionsliste::einrichten(this, *ui, quBenutzergruppen, quSuchen, quSpeichern,
+                                         Positionsliste::Namen{&kTabelle, &kID_Feld, &kFeld});
+    ui->DBCtrlGrid1->feld()->setFeld(kFeld);
 
     FormCreate();
     // Only the close box closes it; Start gives it its size.
@@ -132,7 +135,7 @@ void TFBenutzergruppen::actSpeichernExecute()
     }
     // A rename onto a name that any row holds, its own included, writes nothing.
     if (!erledigt && !gefunden && bMutieren) {
-        m_liste->Text_schreiben(quBenutzergruppen, ganzeZahl(sAusgewDS, QStringLiteral("BENUTZERGRUPPE_ID")), name);
+        m_liste->Text_schreiben(quBenutzergruppen, ganzeZahl(sAusgewDS, kID_Feld), name);
         erledigt = true;
     }
     if (!erledigt && gefunden && inaktiv && !bMutieren) {

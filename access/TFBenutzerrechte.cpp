@@ -361,7 +361,7 @@ bool TFBenutzerrechte::Mitarbeiter_schreiben(const QString& sql, const QString& 
     quSpeichern->setText(parameter, wert);
     quSpeichern->setText(QStringLiteral("MITARBEITER_ID"), m_Mitarbeiter_ID);
     quSpeichern->execute();
-    return quSpeichern->rowsAffected() > 0;
+    return quSpeichern->zeileGefunden();
 }
 
 void TFBenutzerrechte::Nach_Speichern(bool geschrieben)

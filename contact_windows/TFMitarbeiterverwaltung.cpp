@@ -321,7 +321,7 @@ void TFMitarbeiterverwaltung::Foto_speichern(const QString& Datei)
     quSpeichern->setZahl(QStringLiteral("id"), Kontakt->Mitarbeiter_ID);
     quSpeichern->setBytes(QStringLiteral("Foto"), inhalt);
     quSpeichern->execute();
-    if (quSpeichern->rowsAffected() == 0)
+    if (!quSpeichern->zeileGefunden())
         throw Fehler(QStringLiteral("Kein Mitarbeiter mit dem Schlüssel '%1'").arg(Kontakt->Mitarbeiter_ID));
 }
 

@@ -82,8 +82,9 @@ PanelFeld::PanelFeld(DatenPanelListe* liste) : QObject(liste), m_liste(liste)
     m_geometrie = QRect(0, 0, liste->PanelWidth(), liste->PanelHeight());
     m_farbe = liste->palette().color(QPalette::Base);
     m_textFarbe = liste->palette().color(QPalette::WindowText);
-    m_schrift = liste->font();
 }
+
+QFont PanelFeld::schrift() const { return m_eigeneSchrift ? m_schrift : m_liste->font(); }
 
 void PanelFeld::setFeld(const QString& feld)
 {
@@ -112,6 +113,7 @@ void PanelFeld::setTextFarbe(const QColor& farbe)
 void PanelFeld::setSchrift(const QFont& schrift)
 {
     m_schrift = schrift;
+    m_eigeneSchrift = true;
     m_liste->neuZeichnen();
 }
 
@@ -203,6 +205,14 @@ void DatenPanelListe::setSelectedColor(const QColor& farbe)
     neuZeichnen();
 }
 
+QRect DatenPanelListe::FeldGeometrie() const { return m_feld->geometrie(); }
+
+void DatenPanelListe::setFeldGeometrie(const QRect& geometrie) { m_feld->setGeometrie(geometrie); }
+
+QColor DatenPanelListe::FeldFarbe() const { return m_feld->farbe(); }
+
+void DatenPanelListe::setFeldFarbe(const QColor& farbe) { m_feld->setFarbe(farbe); }
+
 void DatenPanelListe::skalieren(qreal faktor)
 {
     if (qFuzzyCompare(faktor, 1.0) || faktor <= 0)
@@ -210,10 +220,11 @@ void DatenPanelListe::skalieren(qreal faktor)
     const QRect g = m_feld->geometrie();
     m_feld->setGeometrie(QRect(qRound(g.x() * faktor), qRound(g.y() * faktor), qRound(g.width() * faktor),
                                qRound(g.height() * faktor)));
-    QFont schrift = m_feld->schrift();
-    if (schrift.pixelSize() > 0)
+    if (m_feld->m_eigeneSchrift && m_feld->m_schrift.pixelSize() > 0) {
+        QFont schrift = m_feld->m_schrift;
         schrift.setPixelSize(qMax(1, qRound(schrift.pixelSize() * faktor)));
-    m_feld->setSchrift(schrift);
+        m_feld->setSchrift(schrift);
+    }
     m_panelWidth = qMax(1, qRound(m_panelWidth * faktor));
     setPanelHeight(qRound(m_panelHeight * faktor));
 }

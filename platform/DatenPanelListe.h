@@ -31,7 +31,8 @@ public:
     void setFarbe(const QColor& farbe);
     QColor textFarbe() const { return m_textFarbe; }
     void setTextFarbe(const QColor& farbe);
-    QFont schrift() const { return m_schrift; }
+    // The list's font until one of its own is set.
+    QFont schrift() const;
     void setSchrift(const QFont& schrift);
 
     // The text the edit shows in the panel of a row (0-based).
@@ -42,18 +43,23 @@ signals:
     void DblClick();
 
 private:
+    friend class DatenPanelListe;
+
     DatenPanelListe* m_liste;
     QString m_feld;
     QRect m_geometrie;
     QColor m_farbe;
     QColor m_textFarbe;
     QFont m_schrift;
+    bool m_eigeneSchrift = false;
 };
 
 // A scrolling list of equal panels over a query (DbAbfrage), one panel per
 // row, RowCount of them visible at a time. Every panel shows the same edit
 // (PanelFeld) bound to one field; the current row's panel is drawn in
-// SelectedColor, the others in Color. The list's current row and the
+// SelectedColor, the others in Color. A layout sets the edit's place and
+// colour through FeldGeometrie and FeldFarbe; the edit writes in the list's
+// font unless it is given one of its own. The list's current row and the
 // query's current row follow each other both ways; while the query's
 // controls are disabled the list keeps what it shows. A double-click on a
 // row makes it current and raises the edit's DblClick; a double-click
@@ -65,6 +71,8 @@ class DatenPanelListe : public QListView {
     Q_PROPERTY(int PanelWidth READ PanelWidth WRITE setPanelWidth)
     Q_PROPERTY(QColor Color READ Color WRITE setColor)
     Q_PROPERTY(QColor SelectedColor READ SelectedColor WRITE setSelectedColor)
+    Q_PROPERTY(QRect FeldGeometrie READ FeldGeometrie WRITE setFeldGeometrie)
+    Q_PROPERTY(QColor FeldFarbe READ FeldFarbe WRITE setFeldFarbe)
 public:
     explicit DatenPanelListe(QWidget* parent = nullptr);
     ~DatenPanelListe() override;
@@ -85,9 +93,15 @@ public:
     void setColor(const QColor& farbe);
     QColor SelectedColor() const { return m_selectedColor; }
     void setSelectedColor(const QColor& farbe);
+    // The edit's place in its panel and its colour.
+    QRect FeldGeometrie() const;
+    void setFeldGeometrie(const QRect& geometrie);
+    QColor FeldFarbe() const;
+    void setFeldFarbe(const QColor& farbe);
 
-    // Scales the panels and their edit (size, position, font) by a factor,
-    // as a window's design size scales its widgets.
+    // Scales the panels and their edit (size, position, its own font) by a
+    // factor, as a window's design size scales its widgets (and with them
+    // the list's font).
     void skalieren(qreal faktor);
 
     // Number of rows shown, and the current one (0-based, -1 when none).

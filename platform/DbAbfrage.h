@@ -69,6 +69,10 @@ public:
     // The rows the last statement found (an update counts a row that already
     // held its values, too).
     int rowsAffected() const { return m_betroffen; }
+    // After an update or delete aimed at one row by its key: false when the
+    // statement found no row, i.e. the row is gone (the connection counts the
+    // rows found, so a row that already held the values counts too).
+    bool zeileGefunden() const { return m_betroffen > 0; }
     // The error text of the last statement that failed, the driver's where
     // the server refused it; empty once a statement has run or the text has
     // been replaced. For callers that see only the closed result of a

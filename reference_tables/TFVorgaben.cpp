@@ -33,7 +33,8 @@ TFVorgaben::TFVorgaben(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     quVorgaben = neueAbfrage(this, QStringLiteral("quVorgaben"));
     quSuchen = neueAbfrage(this, QStringLiteral("quSuchen"));
     quSpeichern = neueAbfrage(this, QStringLiteral("quSpeichern"));
-    m_liste = Positionsliste::einrichten(this, *ui, quVorgaben, quSuchen, quSpeichern, 400);
+    m_liste = Positionsliste::einrichten(this, *ui, quVorgaben, quSuchen, quSpeichern,
+                                         Positionsliste::Namen{&sTabelle, &sID_Feld, &sFeld});
 
     FormCreate();
     // The close box hides it; Escape closes nothing. Start gives it its size.
@@ -52,7 +53,7 @@ bool TFVorgaben::Start(const QString& Tabelle, const QString& ID_Feld, const QSt
         return false;
     }
     // The names are written into the SQL text.
-    if (!m_liste->setTabelle(Tabelle, ID_Feld, Feld)) {
+    if (!Positionsliste::einfacheNamen(Tabelle, ID_Feld, Feld)) {
         Meldungen::MessageDlg(QStringLiteral("Die Vorgabentabelle kann nicht geöffnet werden.\r\n"
                                              "\r\n"
                                              "Tabelle \"%1\", Schlüsselspalte \"%2\" und Textspalte \"%3\" müssen "

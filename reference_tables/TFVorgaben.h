@@ -46,6 +46,8 @@ private:
 
     std::unique_ptr<Ui::TFVorgaben> ui;
     Positionsliste* m_liste;
+    // The list reads these at every statement and writes them into its SQL
+    // text: Start keeps only plain names.
     QString sTabelle;
     QString sID_Feld;
     QString sFeld;

@@ -2,6 +2,7 @@
 //
 //   halvaro-einstellungen --ordner DIR [--neuer-schluessel] --benutzer U
 //       --passwort-datei FILE --host H --port P --datenbank DB [--protokoll TCP]
+//   halvaro-einstellungen --help
 //
 // The password is read from a file (or "-" for standard input), never from
 // the command line, where other users could see it.
@@ -15,23 +16,77 @@
 
 #include <cstdio>
 
+namespace {
+
+// Qt's own help and parse errors are English: the tool writes its own.
+QString hilfe(const QList<QCommandLineOption>& optionen)
+{
+    QStringList namen;
+    for (const QCommandLineOption& o : optionen) {
+        QStringList n;
+        for (const QString& name : o.names())
+            n << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString zeile = n.join(QStringLiteral(", "));
+        if (!o.valueName().isEmpty())
+            zeile += QStringLiteral(" <") + o.valueName() + QLatin1Char('>');
+        namen << zeile;
+    }
+    int breite = 0;
+    for (const QString& n : namen)
+        breite = qMax(breite, int(n.size()));
+    QString text = QStringLiteral("Aufruf: halvaro-einstellungen [Optionen]\n"
+                                  "Schreibt Einstellungen.ini und, mit --neuer-schluessel, eine neue Schluessel.ini "
+                                  "in einen Ordner.\n\nOptionen:\n");
+    for (int i = 0; i < optionen.size(); ++i) {
+        QString beschreibung = optionen.at(i).description();
+        if (!optionen.at(i).defaultValues().isEmpty())
+            beschreibung += QStringLiteral(" (Vorgabe: ") + optionen.at(i).defaultValues().join(QStringLiteral(", "))
+                + QLatin1Char(')');
+        text += QStringLiteral("  ") + namen.at(i).leftJustified(breite + 2) + beschreibung + QLatin1Char('\n');
+    }
+    return text;
+}
+
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const QList<QCommandLineOption> optionen{
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zeigt diese Hilfe.")},
+        {QStringLiteral("ordner"), QStringLiteral("Zielordner"), QStringLiteral("ordner")},
+        {QStringLiteral("neuer-schluessel"), QStringLiteral("Neue Schluessel.ini mit Zufallswerten")},
+        {QStringLiteral("benutzer"), QStringLiteral("Datenbankbenutzer"), QStringLiteral("name")},
+        {QStringLiteral("passwort-datei"), QStringLiteral("Datei mit dem Passwort, - für die Standardeingabe"),
+         QStringLiteral("datei")},
+        {QStringLiteral("host"), QStringLiteral("Server"), QStringLiteral("host")},
+        {QStringLiteral("port"), QStringLiteral("Port"), QStringLiteral("port")},
+        {QStringLiteral("datenbank"), QStringLiteral("Datenbankname"), QStringLiteral("name")},
+        {QStringLiteral("protokoll"), QStringLiteral("Protokoll"), QStringLiteral("name"), QStringLiteral("TCP")},
+    };
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Schreibt Einstellungen.ini und Schluessel.ini."));
-    p.addHelpOption();
-    p.addOption({QStringLiteral("ordner"), QStringLiteral("Zielordner"), QStringLiteral("ordner")});
-    p.addOption({QStringLiteral("neuer-schluessel"), QStringLiteral("Neue Schluessel.ini mit Zufallswerten")});
-    p.addOption({QStringLiteral("benutzer"), QStringLiteral("Datenbankbenutzer"), QStringLiteral("name")});
-    p.addOption({QStringLiteral("passwort-datei"), QStringLiteral("Datei mit dem Passwort, - fuer stdin"), QStringLiteral("datei")});
-    p.addOption({QStringLiteral("host"), QStringLiteral("Server"), QStringLiteral("host")});
-    p.addOption({QStringLiteral("port"), QStringLiteral("Port"), QStringLiteral("port")});
-    p.addOption({QStringLiteral("datenbank"), QStringLiteral("Datenbankname"), QStringLiteral("name")});
-    p.addOption({QStringLiteral("protokoll"), QStringLiteral("Protokoll"), QStringLiteral("name"), QStringLiteral("TCP")});
-    p.process(app);
+    p.addOptions(optionen);
 
     QTextStream err(stderr);
+    if (!p.parse(app.arguments())) {
+        const QStringList unbekannt = p.unknownOptionNames();
+        if (!unbekannt.isEmpty()) {
+            err << "Unbekannte Option: " << unbekannt.join(QStringLiteral(", ")) << " (Hilfe mit --help)\n";
+        } else {
+            // The parser's text names the option between single quotes.
+            const QString text = p.errorText();
+            const int von = text.indexOf(QLatin1Char('\'')), bis = text.lastIndexOf(QLatin1Char('\''));
+            err << "Ungültiger Aufruf";
+            if (von >= 0 && bis > von)
+                err << " bei " << text.mid(von + 1, bis - von - 1);
+            err << ": ein Wert fehlt oder ist zu viel (Hilfe mit --help)\n";
+        }
+        return 1;
+    }
+    if (p.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << hilfe(optionen);
+        return 0;
+    }
     if (!p.isSet(QStringLiteral("ordner"))) {
         err << "--ordner fehlt\n";
         return 2;

@@ -74,6 +74,12 @@ private slots:
         QCOMPARE(erstes->windowTitle(), QStringLiteral("Benutzergruppen"));
         QCOMPARE(texte(erstes), (QStringList{QString(), QStringLiteral("Gruppe tester"), QStringLiteral("Verkauf")}));
         QCOMPARE(modus(erstes), kBrowse);
+        // The edit of the list's panels, as the layout has it.
+        QCOMPARE(liste(erstes)->feld()->geometrie(), QRect(1, 1, 186, 17));
+        QCOMPARE(liste(erstes)->feld()->farbe(), QColor(0xEA, 0xEA, 0xEA));
+        QCOMPARE(liste(erstes)->feld()->schrift().family(), QStringLiteral("Verdana"));
+        QCOMPARE(liste(erstes)->feld()->schrift().pixelSize(), 12);
+        QVERIFY(!liste(erstes)->feld()->schrift().bold());
 
         // An edit left open does not carry over to the next window.
         aktion(erstes, "actAnlegen")->trigger();
@@ -370,6 +376,49 @@ private slots:
         QCOMPARE(aktuell(f), gruppe);
         QCOMPARE(zeilen(kTabelle, kId, kFeld, 10), nachher);
         QVERIFY(!notizGezeigt());
+    }
+
+    void gleichePosition_data()
+    {
+        QTest::addColumn<QString>("gruppe");
+        QTest::addColumn<bool>("runter");
+
+        QTest::newRow("hoch") << "B" << false;
+        QTest::newRow("runter") << "A" << true;
+    }
+
+    // Two groups on one position change places both ways, and no two
+    // groups of the list keep one position.
+    void gleichePosition()
+    {
+        QFETCH(QString, gruppe);
+        QFETCH(bool, runter);
+        anlegen(kTabelle, kId, kFeld, {"10|A|N|20", "11|B|N|20", "12|C|N|21"});
+        TFBenutzergruppen* f = starten();
+        QVERIFY(f);
+        QCOMPARE(texte(f), (QStringList{"", "Gruppe tester", "A", "B", "C"}));
+        QVERIFY(waehle(f, gruppe));
+        f->findChild<QAbstractButton*>(runter ? "ToolButton_down" : "ToolButton_Up")->click();
+        QCOMPARE(texte(f), (QStringList{"", "Gruppe tester", "B", "A", "C"}));
+        QCOMPARE(aktuell(f), gruppe);
+        QCOMPARE(zeilen(kTabelle, kId, kFeld, 10), (QStringList{"10|A|N|21", "11|B|N|20", "12|C|N|22"}));
+        QVERIFY(!notizGezeigt());
+    }
+
+    // A new group whose POSITION cannot be written is not kept: nothing
+    // lands, the error is shown, no notice, and the edit goes on.
+    void einfuegenScheitert()
+    {
+        TFBenutzergruppen* f = starten();
+        QVERIFY(f);
+        const auto weg = schreibSperre(kTabelle, QStringLiteral("UPDATE"));
+        bearbeiten(f, QString(), QStringLiteral("Personal"));
+        fx->meldungen().antworte(Meldungen::Ok);
+        aktion(f, "actSpeichern")->trigger();
+        QCOMPARE(boxen(fx->meldungen()), QStringList{fehlerBox(QStringLiteral("gesperrt"))});
+        QVERIFY(!notizGezeigt());
+        QCOMPARE(modus(f), kEdit);
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM BENUTZERGRUPPEN")), 2);
     }
 
     // A swap whose second half fails writes neither half.

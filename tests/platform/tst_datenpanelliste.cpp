@@ -67,6 +67,25 @@ private slots:
         QCOMPARE(texte(), QStringList(12, QString()));
     }
 
+    // A layout places and colours the edit through the list; the edit
+    // writes in the list's font until it is given one of its own.
+    void feldAusDemLayout()
+    {
+        m_liste->setProperty("FeldGeometrie", QRect(1, 1, 186, 17));
+        m_liste->setProperty("FeldFarbe", QColor(234, 234, 234));
+        QCOMPARE(m_liste->feld()->geometrie(), QRect(1, 1, 186, 17));
+        QCOMPARE(m_liste->feld()->farbe(), QColor(234, 234, 234));
+        QFont liste(QStringLiteral("Verdana"));
+        liste.setPixelSize(12);
+        m_liste->setFont(liste);
+        QCOMPARE(m_liste->feld()->schrift(), m_liste->font());
+        QFont eigene(QStringLiteral("Tahoma"));
+        eigene.setPixelSize(11);
+        m_liste->feld()->setSchrift(eigene);
+        m_liste->setFont(liste);
+        QCOMPARE(m_liste->feld()->schrift(), eigene);
+    }
+
     // Scaled with its window, the panels and their edit keep their proportions.
     void skalieren()
     {

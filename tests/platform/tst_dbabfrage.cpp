@@ -279,6 +279,34 @@ private slots:
         QCOMPARE(q.feldBytes(QStringLiteral("BILD")), bild);
     }
 
+    void zeileGefunden_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("schluesselVersatz");
+        QTest::addColumn<bool>("gefunden");
+
+        QTest::newRow("geändert") << "neu" << 0 << true;
+        // A row that already holds the values was still found.
+        QTest::newRow("unverändert") << "alt" << 0 << true;
+        QTest::newRow("Zeile fehlt") << "neu" << 1 << false;
+    }
+
+    // Whether an update by key reached its row.
+    void zeileGefunden()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, schluesselVersatz);
+        QFETCH(bool, gefunden);
+        TestDatenbank::ausfuehren(QStringLiteral("Insert Into T1 Set NAME = \"alt\""));
+        const int schluessel = TestDatenbank::anzahl(QStringLiteral("Select MAX(ID) from T1"));
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Update T1 Set NAME = :NAME Where ID = :ID"));
+        q.setText(QStringLiteral("NAME"), name);
+        q.setZahl(QStringLiteral("ID"), QString::number(schluessel + schluesselVersatz));
+        q.execute();
+        QCOMPARE(q.zeileGefunden(), gefunden);
+    }
+
     void transaktionOhneBestaetigungRolltZurueck()
     {
         {

@@ -18,10 +18,20 @@ namespace {
 
 const QString kAbteilung = QStringLiteral("VORGABEN_ABTEILUNG");
 const QString kTitel = QStringLiteral("VORGABEN_TITEL");
+// A table of the layout whose keys the database does not number.
+const QString kOhneZaehler = QStringLiteral("VORGABEN_OHNE_ZAEHLER");
 
-// Key and text column of the two tables the tests use.
-QString idFeld(const QString& tabelle) { return tabelle == kAbteilung ? QStringLiteral("ABTEILUNG_ID") : QStringLiteral("TITEL_ID"); }
-QString textFeld(const QString& tabelle) { return tabelle == kAbteilung ? QStringLiteral("ABTEILUNG") : QStringLiteral("TITEL"); }
+// Key and text column of the tables the tests use.
+QString idFeld(const QString& tabelle)
+{
+    return tabelle == kAbteilung ? QStringLiteral("ABTEILUNG_ID")
+         : tabelle == kTitel     ? QStringLiteral("TITEL_ID")
+                                 : QStringLiteral("EINTRAG_ID");
+}
+QString textFeld(const QString& tabelle)
+{
+    return tabelle == kAbteilung ? QStringLiteral("ABTEILUNG") : tabelle == kTitel ? QStringLiteral("TITEL") : QStringLiteral("EINTRAG");
+}
 
 }
 
@@ -51,7 +61,7 @@ class TstTFVorgaben : public QObject {
         return gelaufen;
     }
 
-    QStringList zeilenVon(const QString& tabelle) { return zeilen(tabelle, idFeld(tabelle), textFeld(tabelle), 10); }
+    QStringList zeilenVon(const QString& tabelle, int ab = 10) { return zeilen(tabelle, idFeld(tabelle), textFeld(tabelle), ab); }
 
 private slots:
     void initTestCase()
@@ -106,6 +116,11 @@ private slots:
             QCOMPARE(liste(f)->SelectedColor(), QColor(0, 0, 255));
             QCOMPARE(liste(f)->feld()->objectName(), QStringLiteral("DBEdit2"));
             QCOMPARE(liste(f)->feld()->Feld(), QStringLiteral("ABTEILUNG"));
+            // The edit's place and font, from the layout.
+            QCOMPARE(liste(f)->feld()->geometrie(), QRect(1, 1, 400, 17));
+            QCOMPARE(liste(f)->feld()->schrift().family(), QStringLiteral("Verdana"));
+            QCOMPARE(liste(f)->feld()->schrift().pixelSize(), 12);
+            QVERIFY(!liste(f)->feld()->schrift().bold());
         });
         QVERIFY(gelaufen);
         QVERIFY(!Programmfixture::tabsVerborgen());
@@ -357,7 +372,34 @@ private slots:
             QCOMPARE(Edit1(f)->text(), QStringLiteral("Personal"));
         }));
         QCOMPARE(boxen(fx->meldungen()), QStringList{fehlerBox(QStringLiteral("Position gesperrt"))});
-        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT * FROM VORGABEN_ABTEILUNG")), 1);
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM VORGABEN_ABTEILUNG")), 1);
+    }
+
+    // In a table whose keys the database does not number, LAST_INSERT_ID()
+    // names an older key of the connection: the new row's position would go
+    // to no row. Nothing lands, the error is shown, no notice, and the edit
+    // goes on.
+    void einfuegenOhneSchluesselzaehler()
+    {
+        ausfuehren(QStringLiteral("CREATE TABLE %1 (EINTRAG_ID INT NOT NULL DEFAULT 0 PRIMARY KEY, "
+                                  "EINTRAG VARCHAR(50) NULL, INAKTIV CHAR(1) NULL DEFAULT \"N\", POSITION INT NULL) "
+                                  "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+                       .arg(kOhneZaehler));
+        const auto weg = qScopeGuard([] { ausfuehren(QStringLiteral("DROP TABLE %1").arg(kOhneZaehler)); });
+        anlegen(kOhneZaehler, idFeld(kOhneZaehler), textFeld(kOhneZaehler), {"1| |N|1"});
+        TestDatenbank::wert(QStringLiteral("SELECT LAST_INSERT_ID(999)"));
+        fx->meldungen().antworte(Meldungen::Ok);
+        QVERIFY(imFenster(kOhneZaehler, [&](TFVorgaben* f) {
+            bearbeiten(f, QString(), QStringLiteral("Personal"));
+            aktion(f, "actSpeichern")->trigger();
+            QVERIFY(!notizGezeigt());
+            QCOMPARE(modus(f), kEdit);
+            QCOMPARE(Edit1(f)->text(), QStringLiteral("Personal"));
+        }));
+        QCOMPARE(boxen(fx->meldungen()),
+                 QStringList{fehlerBox(QStringLiteral("Kein Eintrag mit dem Schlüssel '999' in VORGABEN_OHNE_ZAEHLER: "
+                                                      "der neue Eintrag wird nicht gespeichert."))});
+        QCOMPARE(zeilenVon(kOhneZaehler, 0), QStringList{QStringLiteral("1| |N|1")});
     }
 
     void sqlTexte_data()
@@ -436,24 +478,47 @@ private slots:
         QCOMPARE(zeilenVon(kAbteilung), (QStringList{"10|A|N|", "11|B|N|"}));
     }
 
+    void reparaturUndGleichePosition_data()
+    {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<bool>("runter");
+        QTest::addColumn<QStringList>("liste");
+        QTest::addColumn<QStringList>("nachher");
+
+        const QStringList getauscht{"", "Einkauf", "Lager", "Verkauf"};
+        const QStringList auseinander{"7|Lager|N|8", "8|Einkauf|N|7", "9|Verkauf|N|9"};
+        QTest::newRow("Einkauf hoch") << "Einkauf" << false << getauscht << auseinander;
+        QTest::newRow("Lager runter") << "Lager" << true << getauscht << auseinander;
+        // The swap with Einkauf would put Verkauf on Lager's position.
+        QTest::newRow("Verkauf hoch, Gleichstand davor")
+            << "Verkauf" << false << QStringList{"", "Lager", "Verkauf", "Einkauf"}
+            << QStringList{"7|Lager|N|7", "8|Einkauf|N|9", "9|Verkauf|N|8"};
+    }
+
     // The repair command puts department 7 on position 7 beside another
-    // row there; the two keep their order by key and can be moved apart.
+    // row there. A move still changes the order as shown, and afterwards no
+    // two entries of the list share a position.
     void reparaturUndGleichePosition()
     {
+        QFETCH(QString, eintrag);
+        QFETCH(bool, runter);
+        QFETCH(QStringList, liste);
+        QFETCH(QStringList, nachher);
         anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"),
                 {"7|Lager|N|3", "8|Einkauf|N|7", "9|Verkauf|N|9"});
         FMain->findChild<QAction*>(QStringLiteral("Reparatur"))->trigger();
-        QCOMPARE(zeilen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), 7),
-                 (QStringList{"7|Lager|N|7", "8|Einkauf|N|7", "9|Verkauf|N|9"}));
+        QCOMPARE(zeilenVon(kAbteilung, 7), (QStringList{"7|Lager|N|7", "8|Einkauf|N|7", "9|Verkauf|N|9"}));
         QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
             QCOMPARE(texte(f), (QStringList{"", "Lager", "Einkauf", "Verkauf"}));
-            QVERIFY(waehle(f, QStringLiteral("Verkauf")));
-            f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_Up"))->click();
-            QCOMPARE(texte(f), (QStringList{"", "Lager", "Verkauf", "Einkauf"}));
-            QCOMPARE(aktuell(f), QStringLiteral("Verkauf"));
+            QVERIFY(waehle(f, eintrag));
+            f->findChild<QAbstractButton*>(runter ? "ToolButton_down" : "ToolButton_Up")->click();
+            QCOMPARE(texte(f), liste);
+            QCOMPARE(aktuell(f), eintrag);
         }));
-        QCOMPARE(zeilen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"), 7),
-                 (QStringList{"7|Lager|N|7", "8|Einkauf|N|9", "9|Verkauf|N|7"}));
+        QCOMPARE(zeilenVon(kAbteilung, 7), nachher);
+        QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(DISTINCT POSITION) FROM VORGABEN_ABTEILUNG WHERE "
+                                                      "INAKTIV <> \"J\"")),
+                 4);
     }
 };
 

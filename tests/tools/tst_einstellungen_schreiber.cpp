@@ -272,6 +272,51 @@ private slots:
         QVERIFY(!l.fehler.contains(QStringLiteral("geheim")));
     }
 
+    // The help and the parser's refusals speak German throughout.
+    void aufruf_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("ausgabe");
+        QTest::addColumn<QString>("fehler");
+
+        QTest::newRow("hilfe") << QStringList{t("--help")} << 0
+                               << t("Aufruf: halvaro-einstellungen [Optionen]\n"
+                                    "Schreibt Einstellungen.ini und, mit --neuer-schluessel, eine neue Schluessel.ini "
+                                    "in einen Ordner.\n\n"
+                                    "Optionen:\n"
+                                    "  -h, --help                Zeigt diese Hilfe.\n"
+                                    "  --ordner <ordner>         Zielordner\n"
+                                    "  --neuer-schluessel        Neue Schluessel.ini mit Zufallswerten\n"
+                                    "  --benutzer <name>         Datenbankbenutzer\n"
+                                    "  --passwort-datei <datei>  Datei mit dem Passwort, - für die Standardeingabe\n"
+                                    "  --host <host>             Server\n"
+                                    "  --port <port>             Port\n"
+                                    "  --datenbank <name>        Datenbankname\n"
+                                    "  --protokoll <name>        Protokoll (Vorgabe: TCP)\n")
+                               << QString();
+        QTest::newRow("unbekannte Option") << QStringList{t("--gibt-es-nicht")} << 1 << QString()
+                                           << t("Unbekannte Option: gibt-es-nicht (Hilfe mit --help)\n");
+        QTest::newRow("Wert fehlt") << QStringList{t("--ordner")} << 1 << QString()
+                                    << t("Ungültiger Aufruf bei --ordner: ein Wert fehlt oder ist zu viel (Hilfe mit "
+                                         "--help)\n");
+    }
+
+    void aufruf()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, exitCode);
+        QFETCH(QString, ausgabe);
+        QFETCH(QString, fehler);
+        QProcess p;
+        p.start(QStringLiteral(HALVARO_EINSTELLUNGEN_EXE), argumente);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), exitCode);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), ausgabe);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), fehler);
+    }
+
 private:
     SkriptMeldungen m_meldungen;
 };
