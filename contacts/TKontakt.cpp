@@ -90,6 +90,16 @@ public:
     }
 };
 
+// The save's commit lost its answer, and whether it landed could not be
+// found out either.
+class AusgangUnbekannt : public Fehler {
+public:
+    AusgangUnbekannt()
+        : Fehler(QStringLiteral("Ob die Daten gespeichert wurden, ist unbekannt. Bitte den Datensatz neu laden."))
+    {
+    }
+};
+
 void keinStandardpasswortMelden(const KeinStandardpasswort& e)
 {
     Meldungen::MessageDlg(e.text(), Meldungen::Typ::Warnung, Meldungen::Ok);
@@ -421,13 +431,6 @@ void TKontakt::LadeDaten()
 // Saving
 // ---------------------------------------------------------------------------
 
-// What a save takes over from the database. A save that is rolled back
-// gives these back, so the record names no row that does not exist.
-struct TKontakt::Schluessel {
-    bool NeuerDatensatz;
-    QString Kontaktdaten_ID, Debitor_ID, DebitorNr, Kreditor_ID, Kreditor_Nr, Mitarbeiter_ID, Passwort;
-};
-
 TKontakt::Schluessel TKontakt::schluesselMerken() const
 {
     return {NeuerDatensatz, Kontaktdaten_ID, Debitor_ID, DebitorNr, Kreditor_ID, Kreditor_Nr, Mitarbeiter_ID, Passwort};
@@ -445,33 +448,126 @@ void TKontakt::schluesselZuruecksetzen(const Schluessel& s)
     Passwort = s.Passwort;
 }
 
+bool TKontakt::eingefuegteZeilenVorhanden(const Schluessel& vorher)
+{
+    // A kind's row is looked up with its link, so a key given anew after a
+    // server restart cannot pass for this save's row.
+    struct Zeile {
+        const char* sql;
+        QString vorher, jetzt;
+    };
+    const Zeile zeilen[] = {
+        {"Select count(*) from KONTAKTDATEN where KONTAKTDATEN_ID = :K", vorher.Kontaktdaten_ID, Kontaktdaten_ID},
+        {"Select count(*) from DEBITOREN where DEBITOR_ID = :K and KONTAKTDATEN_ID = :KD", vorher.Debitor_ID,
+         Debitor_ID},
+        {"Select count(*) from KREDITOREN where KREDITOR_ID = :K and KONTAKTDATEN_ID = :KD", vorher.Kreditor_ID,
+         Kreditor_ID},
+        {"Select count(*) from MITARBEITER where MITARBEITER_ID = :K and KONTAKTDATEN_ID = :KD",
+         vorher.Mitarbeiter_ID, Mitarbeiter_ID},
+    };
+    // The lookup opens the lost connection again.
+    DbAbfrage q(&verbindungVon(*datenmodul().quSpeichern));
+    int eingefuegt = 0;
+    int vorhanden = 0;
+    for (const Zeile& z : zeilen) {
+        if (z.jetzt.isEmpty() || z.jetzt == z.vorher)
+            continue;
+        ++eingefuegt;
+        q.setSQL(QLatin1String(z.sql));
+        q.setZahl(QStringLiteral("K"), z.jetzt);
+        if (q.parameterNamen().contains(QStringLiteral("KD")))
+            q.setZahl(QStringLiteral("KD"), Kontaktdaten_ID);
+        q.open();
+        if (DbAbfrage::alsText(q.wertAn(0, 0)) != QLatin1String("0"))
+            ++vorhanden;
+    }
+    // One transaction wrote them: all of them or none.
+    if (vorhanden > 0 && vorhanden < eingefuegt)
+        throw DatenbankFehler(QStringLiteral("Nur ein Teil der eingefügten Zeilen ist vorhanden."));
+    return eingefuegt > 0 && vorhanden == eingefuegt;
+}
+
+void TKontakt::ungewissKlaeren()
+{
+    if (!m_ungewiss)
+        return;
+    const Ungewiss u = *m_ungewiss;
+    // A record loaded or started anew since then no longer names those rows.
+    const Schluessel& n = u.nachher;
+    if (NeuerDatensatz != n.NeuerDatensatz || Kontaktdaten_ID != n.Kontaktdaten_ID || Debitor_ID != n.Debitor_ID
+        || Kreditor_ID != n.Kreditor_ID || Mitarbeiter_ID != n.Mitarbeiter_ID) {
+        m_ungewiss.reset();
+        return;
+    }
+    bool vorhanden = false;
+    try {
+        vorhanden = eingefuegteZeilenVorhanden(u.vorher);
+    } catch (const std::exception&) {
+        throw AusgangUnbekannt();
+    }
+    m_ungewiss.reset();
+    if (!vorhanden)
+        schluesselZuruecksetzen(u.vorher);
+}
+
+void TKontakt::schreibenInTransaktion(const std::function<void()>& schreiben)
+{
+    ungewissKlaeren();
+    const Schluessel vorher = schluesselMerken();
+    try {
+        DbAbfrage& q = *datenmodul().quSpeichern;
+        Transaktion transaktion(verbindungVon(q));
+        schreiben();
+        transaktion.bestaetigen();
+    } catch (const CommitUnbestaetigt&) {
+        // Saving again after a commit that did land would insert the
+        // contact a second time.
+        bool vorhanden = false;
+        try {
+            vorhanden = eingefuegteZeilenVorhanden(vorher);
+        } catch (const std::exception&) {
+            NeuerDatensatz = false;
+            m_ungewiss = Ungewiss{vorher, schluesselMerken()};
+            throw AusgangUnbekannt();
+        }
+        if (vorhanden)
+            return;
+        schluesselZuruecksetzen(vorher);
+        throw;
+    } catch (...) {
+        // Rolled back by now: nothing of this save is in the database.
+        schluesselZuruecksetzen(vorher);
+        throw;
+    }
+}
+
 bool TKontakt::SpeichereDaten()
 {
-    const Schluessel vorher = schluesselMerken();
     bool imKreditor = false;
     bool artGeschrieben = false;
     QString fehler;
     try {
-        DbAbfrage& q = *datenmodul().quSpeichern;
-        Transaktion transaktion(verbindungVon(q));
-        Kontaktdaten_schreiben();
-        if (KontaktArt == kDebitor) {
-            Debitor_schreiben();
-            artGeschrieben = true;
-        }
-        if (KontaktArt == kKreditor) {
-            imKreditor = true;
-            Kreditor_schreiben();
-            imKreditor = false;
-            artGeschrieben = true;
-        }
-        if (KontaktArt == kMitarbeiter) {
-            Mitarbeiter_schreiben();
-            artGeschrieben = true;
-        }
-        transaktion.bestaetigen();
+        schreibenInTransaktion([&] {
+            Kontaktdaten_schreiben();
+            if (KontaktArt == kDebitor) {
+                Debitor_schreiben();
+                artGeschrieben = true;
+            }
+            if (KontaktArt == kKreditor) {
+                imKreditor = true;
+                Kreditor_schreiben();
+                imKreditor = false;
+                artGeschrieben = true;
+            }
+            if (KontaktArt == kMitarbeiter) {
+                Mitarbeiter_schreiben();
+                artGeschrieben = true;
+            }
+        });
+    } catch (const AusgangUnbekannt& e) {
+        Meldungen::ShowMessage(e.text());
+        return false;
     } catch (const KeinStandardpasswort& e) {
-        schluesselZuruecksetzen(vorher);
         keinStandardpasswortMelden(e);
         return false;
     } catch (const Fehler& e) {
@@ -480,8 +576,6 @@ bool TKontakt::SpeichereDaten()
         fehler = fehlerText(QStringLiteral("Exception"), QString::fromLocal8Bit(e.what()));
     }
     if (!fehler.isNull()) {
-        // Rolled back by now: nothing of this save is in the database.
-        schluesselZuruecksetzen(vorher);
         Meldungen::ShowMessage(imKreditor ? QStringLiteral("NICHT gespeichert") : fehler);
         return false;
     }
@@ -496,17 +590,8 @@ bool TKontakt::SpeichereDaten()
 
 bool TKontakt::SpeichereDaten_Debitor()
 {
-    const Schluessel vorher = schluesselMerken();
-    try {
-        DbAbfrage& q = *datenmodul().quSpeichern;
-        Transaktion transaktion(verbindungVon(q));
-        Debitor_schreiben();
-        transaktion.bestaetigen();
-    } catch (...) {
-        // The debtor's save lets its failure through to the caller.
-        schluesselZuruecksetzen(vorher);
-        throw;
-    }
+    // The debtor's save lets its failure through to the caller.
+    schreibenInTransaktion([this] { Debitor_schreiben(); });
     NeuerDatensatz = false;
     notiz(QStringLiteral("Gespeichert"));
     return true;
@@ -514,14 +599,12 @@ bool TKontakt::SpeichereDaten_Debitor()
 
 bool TKontakt::SpeichereDaten_Kreditor()
 {
-    const Schluessel vorher = schluesselMerken();
     try {
-        DbAbfrage& q = *datenmodul().quSpeichern;
-        Transaktion transaktion(verbindungVon(q));
-        Kreditor_schreiben();
-        transaktion.bestaetigen();
+        schreibenInTransaktion([this] { Kreditor_schreiben(); });
+    } catch (const AusgangUnbekannt& e) {
+        Meldungen::ShowMessage(e.text());
+        return false;
     } catch (const std::exception&) {
-        schluesselZuruecksetzen(vorher);
         Meldungen::ShowMessage(QStringLiteral("NICHT gespeichert"));
         return false;
     }
@@ -532,19 +615,17 @@ bool TKontakt::SpeichereDaten_Kreditor()
 
 bool TKontakt::SpeichereDaten_Mitarbeiter()
 {
-    const Schluessel vorher = schluesselMerken();
     try {
-        DbAbfrage& q = *datenmodul().quSpeichern;
-        Transaktion transaktion(verbindungVon(q));
-        Mitarbeiter_schreiben();
-        transaktion.bestaetigen();
+        schreibenInTransaktion([this] { Mitarbeiter_schreiben(); });
+    } catch (const AusgangUnbekannt& e) {
+        // Neither a success nor a failure the callers could tell apart.
+        Meldungen::ShowMessage(e.text());
+        return false;
     } catch (const KeinStandardpasswort& e) {
-        schluesselZuruecksetzen(vorher);
         keinStandardpasswortMelden(e);
         return false;
     } catch (const std::exception&) {
         // The employee's callers show their own messages and notices.
-        schluesselZuruecksetzen(vorher);
         return false;
     }
     NeuerDatensatz = false;

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "contacts/KontaktFoto.h"
 
@@ -132,20 +134,42 @@ public:
     void Suchen(const QString& Suchbegriff, const QString& DBIndexfeld, bool SortUp);
     void SuchenInklGeloeschterDS(const QString& Suchbegriff, const QString& DBIndexfeld, bool SortUp);
     // Writes the contact and its kind's row in one transaction; false (after
-    // a message) when anything failed, and then nothing was written.
+    // a message) when anything failed, and then nothing was written. When the
+    // commit's answer is lost, the new rows are looked up: found, the save
+    // counts as done; unknown, the record keeps their keys and says so.
     bool SpeichereDaten();
     bool SpeichereDaten_Debitor();
     bool SpeichereDaten_Kreditor();
     bool SpeichereDaten_Mitarbeiter();
 
 private:
-    struct Schluessel;
+    // What a save takes over from the database. A save that is rolled back
+    // gives these back, so the record names no row that does not exist.
+    struct Schluessel {
+        bool NeuerDatensatz = false;
+        QString Kontaktdaten_ID, Debitor_ID, DebitorNr, Kreditor_ID, Kreditor_Nr, Mitarbeiter_ID, Passwort;
+    };
     Schluessel schluesselMerken() const;
     void schluesselZuruecksetzen(const Schluessel& s);
+    // Runs the writes in one transaction; a failure resets the keys and is
+    // passed on. A commit whose answer was lost counts as done when the rows
+    // it inserted are there.
+    void schreibenInTransaktion(const std::function<void()>& schreiben);
+    // Whether the rows inserted since vorher are in the database; raises
+    // when that cannot be found out.
+    bool eingefuegteZeilenVorhanden(const Schluessel& vorher);
+    void ungewissKlaeren();
     void Kontaktdaten_schreiben();
     void Debitor_schreiben();
     void Kreditor_schreiben();
     void Mitarbeiter_schreiben();
 
     bool bGeloeschteDS = false;
+    // A save whose commit lost its answer and could not be checked: the keys
+    // before it and the keys it left. The record keeps the latter, marked
+    // as stored, so that the next save looks first instead of inserting again.
+    struct Ungewiss {
+        Schluessel vorher, nachher;
+    };
+    std::optional<Ungewiss> m_ungewiss;
 };

@@ -24,17 +24,6 @@ const QString kMeldungBeschaedigt = QStringLiteral(
     "Das Programm wird vorsorglich beendet.");
 const QString kMeldungVerbindung = QStringLiteral("Fehler beim verbinden mit der Datenbank!\r\n\r\n%1:%2");
 
-// The settings file keeps user, password and host scrambled; the driver's
-// text quotes them ("Access denied for user 'x'", "Unknown server host 'y'"),
-// so they are masked before the text is shown.
-QString ohneZugangsdaten(QString text, std::initializer_list<QString> werte)
-{
-    for (const QString& w : werte)
-        if (!w.isEmpty())
-            text.replace(QLatin1Char('\'') + w + QLatin1Char('\''), QStringLiteral("'***'"));
-    return text;
-}
-
 }
 
 TFDM::TFDM(QObject* parent) : QObject(parent)
@@ -116,12 +105,11 @@ bool TFDM::MitDB_Verbinden()
         MyCon->verbinden();
         ergebnis = true;
     } catch (const Fehler& e) {
-        const QString text = ohneZugangsdaten(e.text(), {benutzer, passwort, host});
-        Meldungen::ShowMessage(kMeldungVerbindung.arg(e.klassenName(), text));
+        // The connection masks the descrambled values in its own texts.
+        Meldungen::ShowMessage(kMeldungVerbindung.arg(e.klassenName(), e.text()));
         ergebnis = false;
     } catch (const std::exception& e) {
-        const QString text = ohneZugangsdaten(QString::fromLocal8Bit(e.what()), {benutzer, passwort, host});
-        Meldungen::ShowMessage(kMeldungVerbindung.arg(QStringLiteral("Fehler"), text));
+        Meldungen::ShowMessage(kMeldungVerbindung.arg(QStringLiteral("Fehler"), QString::fromLocal8Bit(e.what())));
         ergebnis = false;
     }
     return ergebnis;

@@ -123,10 +123,25 @@ void DbVerbindung::verbinden()
                             .arg(m_verbindenS)
                             .arg(m_lesenS)
                             .arg(m_schreibenS));
-    if (!d.open())
-        throw DatenbankFehler(sqlFehlertext(d.lastError()));
-    sitzungEinrichten();
+    try {
+        if (!d.open())
+            throw DatenbankFehler(sqlFehlertext(d.lastError()));
+        sitzungEinrichten();
+    } catch (const DatenbankFehler& e) {
+        throw DatenbankFehler(ohneZugangsdaten(e.text()));
+    }
     m_verloren = false;
+}
+
+// The driver's text quotes the connection's values ("Access denied for user
+// 'x'@'h'", "Can't connect to server on 'h'"); they are never shown.
+QString DbVerbindung::ohneZugangsdaten(QString text) const
+{
+    const QSqlDatabase d = db();
+    for (const QString& w : {d.userName(), d.password(), d.hostName()})
+        if (!w.isEmpty())
+            text.replace(QLatin1Char('\'') + w + QLatin1Char('\''), QStringLiteral("'***'"));
+    return text;
 }
 
 void DbVerbindung::sitzungEinrichten()
@@ -200,9 +215,17 @@ void DbVerbindung::beginneTransaktion()
         if (m_verloren)
             wiederherstellen();
         QSqlDatabase d = db();
-        if (!d.transaction()) {
-            // A connection lost since the last statement shows here first;
-            // the next action opens it again.
+        bool begonnen = d.transaction();
+        if (!begonnen && istVerbindungsverlust(d.lastError())) {
+            // A connection lost since the last statement (killed, closed for
+            // being idle) shows here first. The begin is all that was sent,
+            // so it runs once more on a new connection.
+            verlorenMelden();
+            wiederherstellen();
+            d = db();
+            begonnen = d.transaction();
+        }
+        if (!begonnen) {
             if (istVerbindungsverlust(d.lastError()))
                 verlorenMelden();
             throw DatenbankFehler(sqlFehlertext(d.lastError()));
@@ -232,10 +255,12 @@ void DbVerbindung::commit()
         // Whatever the server still holds open must not be committed later by
         // the next transaction's begin.
         const QString text = sqlFehlertext(d.lastError());
-        if (istVerbindungsverlust(d.lastError()))
+        if (istVerbindungsverlust(d.lastError())) {
             verlorenMelden();
-        else
-            d.rollback();
+            // The commit may have reached the server before the answer was lost.
+            throw CommitUnbestaetigt(text);
+        }
+        d.rollback();
         throw DatenbankFehler(text);
     }
 }

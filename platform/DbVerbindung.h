@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "platform/Fehleranzeige.h"
+
 class QSqlError;
 
 // The one database connection. Its settings are applied before connecting;
@@ -33,7 +35,9 @@ public:
     // holding the window for as long as it is silent.
     void setZeitlimits(int verbinden, int lesen, int schreiben);
 
-    // Opens the connection; nothing happens if it is open already.
+    // Opens the connection; nothing happens if it is open already. Every
+    // connect, the first and each one after a loss, raises its failure with
+    // the user name, password and host masked: the driver's text quotes them.
     void verbinden();
     void trennen();
     bool istVerbunden() const;
@@ -42,7 +46,10 @@ public:
     // an inner begin joins the open transaction, and only the outermost
     // commit or rollback reaches the server. An inner rollback marks the
     // whole transaction as failed; the outermost commit then rolls all of
-    // it back and raises DatenbankFehler.
+    // it back and raises DatenbankFehler. A begin that finds the connection
+    // lost opens it again once and begins anew: nothing of the transaction
+    // has reached the server yet. A commit that loses its answer raises
+    // CommitUnbestaetigt.
     void beginneTransaktion();
     void commit();
     void rollback();
@@ -75,6 +82,7 @@ private:
     // The driver's connection is registered at the first use, not before.
     mutable bool m_angelegt = false;
     void sitzungEinrichten();
+    QString ohneZugangsdaten(QString text) const;
 
     int m_tiefe = 0;
     bool m_verloren = false;
@@ -83,6 +91,14 @@ private:
     int m_schreibenS = 30;
     bool m_verworfen = false;
     bool m_portUngueltig = false;
+};
+
+// A commit whose answer was lost with the connection: the server may have
+// committed or not. Whoever inserted in the transaction looks its rows up
+// before treating the work as undone.
+class CommitUnbestaetigt : public DatenbankFehler {
+public:
+    using DatenbankFehler::DatenbankFehler;
 };
 
 // Runs a block of statements as one transaction: rolled back unless

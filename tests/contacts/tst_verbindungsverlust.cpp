@@ -14,21 +14,25 @@
 #include "platform/Fehleranzeige.h"
 #include "tests/support/PrivaterServer.h"
 #include "tests/support/SkriptMeldungen.h"
+#include "tests/support/Notizhilfe.h"
 #include "tests/support/TestDatenbank.h"
+#include "tests/support/Zwischenstation.h"
 
 #include <QElapsedTimer>
 #include <memory>
 
-using TestDatenbank::wert;
 
 namespace {
 
 // Short limits, so a paused server fails quickly; the bound below only
-// says "within the limits, not for as long as the server is silent".
+// says "within the limits, not for as long as the server is silent": one
+// action may meet the limit twice (the statement, then the connect again).
 const int kLimitS = 2;
-const qint64 kHoechstensMs = 20000;
+const qint64 kHoechstensMs = 2 * kLimitS * 1000 + 2000;
 
 const QString kFehler = QStringLiteral("Fehler beim speichern der Daten...");
+const QString kUnbekannt =
+    QStringLiteral("Ob die Daten gespeichert wurden, ist unbekannt. Bitte den Datensatz neu laden.");
 
 QString verbindungsId()
 {
@@ -53,16 +57,20 @@ class TstVerbindungsverlust : public QObject {
     // does not open the program's lost connection again.
     QString stand() const
     {
-        const auto lesen = [this](const QString& sql) {
-            DbAbfrage q(m_verwaltung.get());
-            q.setSQL(sql);
-            q.open();
-            return DbAbfrage::alsText(q.wertAn(0, 0));
-        };
         return QStringLiteral("K=%1 D=%2 Namen=%3")
             .arg(lesen(QStringLiteral("Select count(*) from KONTAKTDATEN")),
                  lesen(QStringLiteral("Select count(*) from DEBITOREN")),
                  lesen(QStringLiteral("Select group_concat(NACHNAME order by KONTAKTDATEN_ID) from KONTAKTDATEN")));
+    }
+
+    QString lesen(const QString& sql, const QVariantMap& werte = {}) const
+    {
+        DbAbfrage q(m_verwaltung.get());
+        q.setSQL(sql);
+        for (auto it = werte.cbegin(); it != werte.cend(); ++it)
+            q.setWert(it.key(), it.value());
+        q.open();
+        return DbAbfrage::alsText(q.wertAn(0, 0));
     }
 
     void verbindungBeenden()
@@ -72,6 +80,14 @@ class TstVerbindungsverlust : public QObject {
         DbAbfrage q(m_verwaltung.get());
         q.setSQL(QStringLiteral("KILL %1").arg(id));
         q.execute();
+    }
+
+    // The program's connection, opened anew to another port.
+    static void umleiten(int port)
+    {
+        FDM->MyCon->trennen();
+        FDM->MyCon->setPort(port);
+        FDM->MyCon->verbinden();
     }
 
     TKontakt geladenerDebitor()
@@ -153,6 +169,8 @@ private slots:
             q.setSQL(QStringLiteral("Select NACHNAME from KONTAKTDATEN"));
             QVERIFY_THROWS_EXCEPTION(DatenbankFehler, q.open());
         }
+        QVERIFY2(uhr.elapsed() < kHoechstensMs, qPrintable(QString::number(uhr.elapsed())));
+        uhr.restart();
         // The contact search reports its failure as a closed result.
         QCOMPARE(treffer(QStringLiteral("Abb")), -1);
         QVERIFY2(uhr.elapsed() < kHoechstensMs, qPrintable(QString::number(uhr.elapsed())));
@@ -177,9 +195,11 @@ private slots:
         uhr.start();
         m.antworte(Meldungen::Ok);
         QVERIFY(!k.SpeichereDaten());
+        QVERIFY2(uhr.elapsed() < kHoechstensMs, qPrintable(QString::number(uhr.elapsed())));
+        uhr.restart();
         m.antworte(Meldungen::Ok);
         QVERIFY(!neu.SpeichereDaten());
-        QVERIFY2(uhr.elapsed() < 2 * kHoechstensMs, qPrintable(QString::number(uhr.elapsed())));
+        QVERIFY2(uhr.elapsed() < kHoechstensMs, qPrintable(QString::number(uhr.elapsed())));
         m_server->fortsetzen();
 
         QCOMPARE(m.boxen().size(), 2);
@@ -199,30 +219,201 @@ private slots:
         QVERIFY(m.boxen().isEmpty());
     }
 
-    // Two saves one after the other, nothing read between them by the
-    // program: the first meets the lost connection at its begin and writes
-    // nothing, the second finds the connection open again.
+    // The first save after the connection was ended, with nothing read in
+    // between by the program: only its begin met the lost connection, so it
+    // begins again on a new one and the save goes through.
+    void getoetetVorDemSpeichern_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("vorhandener-debitor") << false;
+        QTest::newRow("neuer-debitor") << true;
+    }
     void getoetetVorDemSpeichern()
     {
+        QFETCH(bool, neu);
         SkriptMeldungen m;
-        m.erlaubeAlle();
-        const QString vorher = stand();
-        TKontakt k = geladenerDebitor();
-        k.Nachname = QStringLiteral("Getötet");
+        // The street, so the name the other tests search for stays.
+        const QString strasse = QStringLiteral("Getötet ") + QLatin1String(QTest::currentDataTag());
+        TKontakt k;
+        if (neu) {
+            k.Init(QStringLiteral("Debitor"));
+            k.NeuerDatensatz = true;
+            k.Nachname = QStringLiteral("Neu getötet");
+        } else {
+            k = geladenerDebitor();
+            QVERIFY(!k.Kontaktdaten_ID.isEmpty());
+        }
+        k.Strasse1 = strasse;
         verbindungBeenden();
 
-        QVERIFY(!k.SpeichereDaten());
-        QCOMPARE(m.boxen().size(), 1);
-        QVERIFY2(m.boxen().at(0).text.startsWith(kFehler), qPrintable(m.boxen().at(0).text));
-        QCOMPARE(stand(), vorher);
-
-        // The next save finds the connection open again.
-        m.leeren();
-        m.erlaubeAlle();
         QVERIFY(k.SpeichereDaten());
-        QCOMPARE(wert(QStringLiteral("Select NACHNAME from KONTAKTDATEN where KONTAKTDATEN_ID = :K"),
-                      {{QStringLiteral("K"), k.Kontaktdaten_ID}}),
-                 QStringLiteral("Getötet"));
+        QVERIFY(notizGezeigt(QStringLiteral("Gespeichert")));
+        QCOMPARE(lesen(QStringLiteral("Select group_concat(KONTAKTDATEN_ID) from KONTAKTDATEN where STRASSE1 = :S"),
+                       {{QStringLiteral("S"), strasse}}),
+                 k.Kontaktdaten_ID);
+        QCOMPARE(lesen(QStringLiteral("Select group_concat(DEBITOR_ID) from DEBITOREN where KONTAKTDATEN_ID = :K"),
+                       {{QStringLiteral("K"), k.Kontaktdaten_ID}}),
+                 k.Debitor_ID);
+        PRUEFE_MELDUNGEN(m);
+    }
+
+    // A COMMIT cut off with its connection, after the server committed (its
+    // answer lost) or before the server saw it, and the rows looked up on a
+    // new connection or not (connections refused). A new contact ends as one
+    // row in each table whatever happened, and the record keeps the keys of
+    // rows that may exist, so saving again never inserts a second contact.
+    void commitAbgebrochen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("erreicht");
+        QTest::addColumn<bool>("pruefbar");
+        for (const char* art : {"Debitor", "Mitarbeiter"}) {
+            const QString a = QLatin1String(art);
+            QTest::addRow("%s-gespeichert", art) << a << true << true;
+            QTest::addRow("%s-nicht-gespeichert", art) << a << false << true;
+            QTest::addRow("%s-unbekannt-gespeichert", art) << a << true << false;
+            QTest::addRow("%s-unbekannt-nicht-gespeichert", art) << a << false << false;
+        }
+    }
+    void commitAbgebrochen()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, erreicht);
+        QFETCH(bool, pruefbar);
+        Zwischenstation station(m_server->port());
+        umleiten(station.port());
+        const auto zurueck = qScopeGuard([this] { umleiten(m_server->port()); });
+
+        const bool debitor = art == QLatin1String("Debitor");
+        const QString name = QStringLiteral("Zweimal ") + QLatin1String(QTest::currentDataTag());
+        // The keys of the rows of this contact, read by the other client so
+        // that the program's connection stays as the save left it.
+        const auto zeilen = [&] {
+            const QString art = debitor ? QStringLiteral("DEBITOR_ID) from DEBITOREN")
+                                        : QStringLiteral("MITARBEITER_ID) from MITARBEITER");
+            return lesen(QStringLiteral("Select group_concat(KONTAKTDATEN_ID) from KONTAKTDATEN where NACHNAME = :N"),
+                         {{QStringLiteral("N"), name}})
+                + QLatin1Char('/')
+                + lesen(QStringLiteral("Select group_concat(A.") + art
+                            + QStringLiteral(" A join KONTAKTDATEN K on K.KONTAKTDATEN_ID = A.KONTAKTDATEN_ID "
+                                             "where K.NACHNAME = :N"),
+                        {{QStringLiteral("N"), name}});
+        };
+        const auto schluessel = [debitor](const TKontakt& k) {
+            return k.Kontaktdaten_ID + QLatin1Char('/') + (debitor ? k.Debitor_ID : k.Mitarbeiter_ID);
+        };
+
+        SkriptMeldungen m;
+        TKontakt k;
+        k.Init(art);
+        k.NeuerDatensatz = true;
+        k.Nachname = name;
+        k.Loginname = name;
+        station.naechstenCommitAbbrechen(erreicht);
+        station.verweigern(!pruefbar);
+        if (!pruefbar || !erreicht)
+            m.antworte(Meldungen::Ok);
+        const bool gespeichert = k.SpeichereDaten();
+        QVERIFY(station.commitAbgebrochen());
+        station.verweigern(false);
+
+        QCOMPARE(gespeichert, erreicht && pruefbar);
+        if (pruefbar && !erreicht) {
+            // Nothing landed: the record is new again, as after any failure.
+            QVERIFY(k.NeuerDatensatz);
+            QCOMPARE(schluessel(k), QStringLiteral("/"));
+            QCOMPARE(m.boxen().size(), 1);
+            QVERIFY2(m.boxen().at(0).text.startsWith(kFehler), qPrintable(m.boxen().at(0).text));
+        } else {
+            QVERIFY(!k.NeuerDatensatz);
+            QVERIFY(!k.Kontaktdaten_ID.isEmpty());
+            QCOMPARE(zeilen(), erreicht ? schluessel(k) : QStringLiteral("/"));
+            if (pruefbar) {
+                QVERIFY(m.boxen().isEmpty());
+                if (debitor)
+                    QVERIFY(notizGezeigt(QStringLiteral("Gespeichert")));
+            } else {
+                QCOMPARE(m.boxen().size(), 1);
+                QCOMPARE(m.boxen().at(0).text, kUnbekannt);
+            }
+        }
+        const QString ersteSchluessel = schluessel(k);
+
+        // Saving again, on a connection that answers: one contact.
+        m.leeren();
+        k.Strasse1 = QStringLiteral("Zweiter Versuch");
+        QVERIFY(k.SpeichereDaten());
+        QVERIFY(m.boxen().isEmpty());
+        QVERIFY(!k.NeuerDatensatz);
+        QCOMPARE(zeilen(), schluessel(k));
+        if (erreicht)
+            QCOMPARE(schluessel(k), ersteSchluessel);
+        QCOMPARE(lesen(QStringLiteral("Select STRASSE1 from KONTAKTDATEN where NACHNAME = :N"),
+                       {{QStringLiteral("N"), name}}),
+                 QStringLiteral("Zweiter Versuch"));
+        PRUEFE_MELDUNGEN(m);
+    }
+
+    // The connection is ended and cannot be opened again as it was (the
+    // account's password changed, the server moved away): the boxes of the
+    // saves that meet it name neither the account nor the host, on the
+    // first connect after the loss and on every later one.
+    void verbindungsfehlerVerdeckt_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<QString>("teiltext");
+        QTest::newRow("passwort-geaendert") << QStringLiteral("passwort") << QStringLiteral("Access denied");
+        QTest::newRow("server-weg") << QStringLiteral("port") << QStringLiteral("Can't connect");
+    }
+    void verbindungsfehlerVerdeckt()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(QString, teiltext);
+        const QString benutzer = QStringLiteral("halvaro_geheim");
+        const QString host = TestDatenbank::server().host;
+        const auto verwalten = [this](const QString& sql) {
+            DbAbfrage q(m_verwaltung.get());
+            q.setSQL(sql);
+            q.execute();
+        };
+        verwalten(QStringLiteral("Create user %1@'%' identified by 'Erstes-1'").arg(benutzer));
+        verwalten(QStringLiteral("Grant all on %1.* to %2@'%'").arg(TestDatenbank::name(), benutzer));
+        const auto zurueck = qScopeGuard([&] {
+            DbVerbindung& c = *FDM->MyCon;
+            c.trennen();
+            TestDatenbank::einrichten(c, TestDatenbank::name());
+            c.setPort(m_server->port());
+            c.verbinden();
+            verwalten(QStringLiteral("Drop user %1@'%'").arg(benutzer));
+        });
+        DbVerbindung& c = *FDM->MyCon;
+        c.trennen();
+        c.setUsername(benutzer);
+        c.setPassword(QStringLiteral("Erstes-1"));
+        c.verbinden();
+
+        TKontakt k = geladenerDebitor();
+        QVERIFY(!k.Kontaktdaten_ID.isEmpty());
+        verbindungBeenden();
+        if (aenderung == QLatin1String("passwort"))
+            verwalten(QStringLiteral("Alter user %1@'%' identified by 'Zweites-2'").arg(benutzer));
+        else
+            c.setPort(1);
+
+        SkriptMeldungen m;
+        m.antworte(Meldungen::Ok);
+        QVERIFY(!k.SpeichereDaten());
+        m.antworte(Meldungen::Ok);
+        QVERIFY(!k.SpeichereDaten());
+        QCOMPARE(m.boxen().size(), 2);
+        for (const auto& box : m.boxen()) {
+            QVERIFY2(box.text.startsWith(kFehler), qPrintable(box.text));
+            for (const QString& geheim : {benutzer, host})
+                QVERIFY2(!box.text.contains(geheim), qPrintable(box.text));
+        }
+        // The boxes show the failed connect, not only the loss before it.
+        QVERIFY2(m.boxen().last().text.contains(teiltext), qPrintable(m.boxen().last().text));
+        PRUEFE_MELDUNGEN(m);
     }
 
     // A lost connection inside a transaction fails that transaction; the
