@@ -2,6 +2,7 @@
 #include "platform/Fehleranzeige.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -141,6 +142,10 @@ QString DbVerbindung::ohneZugangsdaten(QString text) const
     for (const QString& w : {d.userName(), d.password(), d.hostName()})
         if (!w.isEmpty())
             text.replace(QLatin1Char('\'') + w + QLatin1Char('\''), QStringLiteral("'***'"));
+    // Behind the user the server names the address it saw this client come
+    // from, which need not be the configured host.
+    static const QRegularExpression kundenAdresse(QStringLiteral("'\\*\\*\\*'@'[^']*'"));
+    text.replace(kundenAdresse, QStringLiteral("'***'@'***'"));
     return text;
 }
 
