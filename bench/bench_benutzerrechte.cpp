@@ -167,6 +167,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Pairs, at least 20: bench/run benutzerrechte [pairs]
     const int paare = qMax(20, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 25);
+    BenchDaten::plattformhinweiseAus(QStringLiteral("This plugin does not support propagateSizeHints()"));
     return BenchDaten::mitProgramm(QStringLiteral("bench_benutzerrechte"), [paare](Programmfixture& fx) {
         fx.anmelden({{QStringLiteral("100"), QStringLiteral("003"), 64}});
         const QString gruppe = Programmfixture::gruppeAnlegen(QStringLiteral("Verkauf"));
