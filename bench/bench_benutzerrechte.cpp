@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextStream>
 
@@ -35,23 +34,6 @@ QTextStream aus(stdout);
 
 const int kJeListe = 300;
 const int kFotoBytes = 150 * 1024;
-
-// Notes the row count of the grid at each painting of its rows.
-class Malzeuge : public QObject {
-public:
-    explicit Malzeuge(DatenGitter* gitter) : m_gitter(gitter) { gitter->viewport()->installEventFilter(this); }
-    ~Malzeuge() override { m_gitter->viewport()->removeEventFilter(this); }
-    int gemalteZeilen = -1;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            gemalteZeilen = m_gitter->model()->rowCount();
-        return false;
-    }
-
-private:
-    DatenGitter* m_gitter;
-};
 
 // 300 employees whose surnames begin with the letter, each with a photo of
 // 150 KB or with none, in the group "Verkauf" and the place "Zürich".
@@ -89,33 +71,12 @@ void mitarbeiterAnlegen(QChar buchstabe, bool mitFoto, const QString& gruppe, co
     aus.flush();
 }
 
-void taste(QLineEdit* feld, QEvent::Type art, QChar c)
-{
-    QKeyEvent e(art, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
-    QApplication::sendEvent(feld, &e);
-}
-
 // One keystroke: the field emptied without a rebuild, the key pressed, and
 // its key-up timed until the grid has painted the rows of the list.
 double tastendruck(QLineEdit* feld, DatenGitter* gitter, QChar c)
 {
-    Malzeuge zeuge(gitter);
     feld->clear();
-    taste(feld, QEvent::KeyPress, c);
-    QApplication::processEvents();
-    zeuge.gemalteZeilen = -1;
-
-    QElapsedTimer t;
-    t.start();
-    taste(feld, QEvent::KeyRelease, c);
-    while (zeuge.gemalteZeilen != kJeListe) {
-        QApplication::processEvents();
-        pruefen(t.elapsed() < 60000, QStringLiteral("\"%1\": das Gitter zeigt keine %2 Zeilen (%3)")
-                                         .arg(c)
-                                         .arg(kJeListe)
-                                         .arg(gitter->model()->rowCount()));
-    }
-    return sekunden(t);
+    return BenchDaten::letzteTaste(feld, gitter, c, kJeListe, QString(c));
 }
 
 void benchmark(int paare)

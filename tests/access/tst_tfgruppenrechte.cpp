@@ -146,6 +146,16 @@ class TstTFGruppenrechte : public QObject {
         QVERIFY(FGruppenrechte->isVisible());
     }
 
+    // The window opened with the rights of "Lager" on "200" / "002" (value
+    // wert) loaded.
+    void lagerGeladen(int wert)
+    {
+        Programmfixture::rechteSetzen(m_lager, {{"200", "002", wert}});
+        oeffnen();
+        gruppeNennen(QStringLiteral("Lager"));
+        laden(QStringLiteral("200"), QStringLiteral("002"));
+    }
+
     // Runs the step while the table is missing: the driver's error, naming
     // the table, is the one box shown.
     void ohneTabelle(const QString& tabelle, const std::function<void()>& schritt)
@@ -398,10 +408,7 @@ private slots:
         QFETCH(QString, feld);
         QFETCH(QString, getippt);
         QFETCH(QString, gespeichert);
-        Programmfixture::rechteSetzen(m_lager, {{"200", "002", 64}});
-        oeffnen();
-        gruppeNennen(QStringLiteral("Lager"));
-        laden(QStringLiteral("200"), QStringLiteral("002"));
+        lagerGeladen(64);
         tippe(qPrintable(feld), getippt);
         speichern();
         const QString spalte = QStringLiteral("WERT%1_MAX").arg(feld.right(1));
@@ -459,10 +466,7 @@ private slots:
     // writes nothing, not even to the group named before.
     void gruppensucheScheitert()
     {
-        Programmfixture::rechteSetzen(m_lager, {{"200", "002", 64}});
-        oeffnen();
-        gruppeNennen(QStringLiteral("Lager"));
-        laden(QStringLiteral("200"), QStringLiteral("002"));
+        lagerGeladen(64);
         QCOMPARE(FGruppenrechte->sBenutzergruppe_ID, m_lager);
         gruppeNennen(QStringLiteral("Verwaltung"));
         ohneTabelle(QStringLiteral("BENUTZERGRUPPEN"), [] { ed("edModul")->setFocus(); });
@@ -504,10 +508,7 @@ private slots:
     // A save the database refuses shows the driver's text and no notice.
     void speichernScheitert()
     {
-        Programmfixture::rechteSetzen(m_lager, {{"200", "002", 64}});
-        oeffnen();
-        gruppeNennen(QStringLiteral("Lager"));
-        laden(QStringLiteral("200"), QStringLiteral("002"));
+        lagerGeladen(64);
         ankreuzen({"cb11"});
         ohneTabelle(QStringLiteral("ZUGRIFFSRECHTE"), [] { speichern(); });
         QVERIFY(!FKurzmeldung->isVisible());
