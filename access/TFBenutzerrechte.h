@@ -44,8 +44,8 @@ public:
     DbAbfrage* quSpeichern;
 
     bool bZugriffModul = false;
-    // Personnel number of the employee last chosen by a click; kept from one
-    // opening to the next.
+    // Personnel number of the employee last chosen in the list (click or
+    // keyboard); kept from one opening to the next.
     QString sAusgewBenutzer;
 
 protected:
