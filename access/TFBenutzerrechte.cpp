@@ -8,14 +8,18 @@
 #include "core/ToolHashMD5.h"
 #include "platform/DatenGitter.h"
 #include "platform/DbAbfrage.h"
+#include "platform/DbVerbindung.h"
 #include "platform/Fehleranzeige.h"
 #include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
 #include "platform/Textwerkzeuge.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <utility>
 
 QPointer<TFBenutzerrechte> FBenutzerrechte;
 
@@ -33,10 +37,13 @@ const QString kBenutzerangaben = QStringLiteral(
     "MITARBEITER.KONTAKTDATEN_ID = KONTAKTDATEN.KONTAKTDATEN_ID AND MITARBEITER.BENUTZERGRUPPE_ID = "
     "BENUTZERGRUPPEN.BENUTZERGRUPPE_ID AND KONTAKTDATEN.PLZ_ID = PLZ.PLZ_ID AND KONTAKTDATEN.ANREDE_ID = "
     "VORGABEN_ANREDE.ANREDE_ID AND MITARBEITER.INAKTIV = \"N\" AND MITARBEITER.MITARBEITER_ID Like :MITARBEITER_ID");
-// MITARBEITER comes first, so where the joined tables share a column name
-// (INAKTIV, BENUTZERGRUPPE_ID, KONTAKTDATEN_ID) the list reads the employee's.
+// Only what the list shows and the window reads of it: the photos and the
+// digests stay on the server instead of travelling at every keystroke.
+// Where the joined tables share a column name the list reads the employee's.
 const QString kBenutzerliste = QStringLiteral(
-    "Select * From MITARBEITER INNER JOIN (KONTAKTDATEN, BENUTZERGRUPPEN, PLZ, VORGABEN_ANREDE) ON "
+    "Select MITARBEITER.MITARBEITER_ID, MITARBEITER.LOGINNAME, MITARBEITER.PERSONALNUMMER, MITARBEITER.GESPERRT, "
+    "MITARBEITER.BENUTZERGRUPPE_ID, KONTAKTDATEN.NACHNAME, KONTAKTDATEN.VORNAME, BENUTZERGRUPPEN.BENUTZERGRUPPE "
+    "From MITARBEITER INNER JOIN (KONTAKTDATEN, BENUTZERGRUPPEN, PLZ, VORGABEN_ANREDE) ON "
     "MITARBEITER.KONTAKTDATEN_ID = KONTAKTDATEN.KONTAKTDATEN_ID AND "
     "MITARBEITER.BENUTZERGRUPPE_ID = BENUTZERGRUPPEN.BENUTZERGRUPPE_ID AND KONTAKTDATEN.PLZ_ID = PLZ.PLZ_ID AND "
     "KONTAKTDATEN.ANREDE_ID = VORGABEN_ANREDE.ANREDE_ID "
@@ -125,7 +132,18 @@ TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::m
     });
     ui->JvDBSearchCB_Benutzergruppe->setAbfrage(quBenutzergruppen);
 
+    // A row chosen by the keyboard shows its employee at once; a click shows
+    // him when the button is let go (once, also where the press has
+    // already made the row current).
+    connect(gitter->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& aktuell) {
+                if (m_listeStellt || !aktuell.isValid())
+                    return;
+                m_zeileGewaehlt = true;
+                Fehleranzeige::fehlerAbfangen([this] { Zeile_gewaehlt(); });
+            });
     connect(gitter, &QAbstractItemView::clicked, this, Fehleranzeige::abgefangen([this] { JvDBGrid1CellClick(); }));
+    gitter->viewport()->installEventFilter(this);
     connect(gitter, &DatenGitter::titelGeklickt, this,
             [this](int spalte) { Fehleranzeige::fehlerAbfangen([&] { JvDBGrid1TitleClick(spalte); }); });
     connect(ui->JvXPButton_Benutzergruppe, &QPushButton::clicked, this,
@@ -138,6 +156,9 @@ TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::m
             Fehleranzeige::abgefangen([this] { JvXPButton_ZugangClick(); }));
     connect(ui->btnAbbruch, &QPushButton::clicked, this, Fehleranzeige::abgefangen([this] { btnAbbruchClick(); }));
     ui->edSuche->installEventFilter(this);
+    // No employee is shown yet: the access and group boxes show no text.
+    ui->JvComboBox_Zugang->setCurrentIndex(-1);
+    ui->JvComboBox_Zugang->setEditText(QString());
 
     FormCreate();
     // Panel2 keeps to the right edge and fills the height.
@@ -150,16 +171,6 @@ TFBenutzerrechte::~TFBenutzerrechte() = default;
 
 void TFBenutzerrechte::FormCreate() { Designgroesse_anwenden(this); }
 
-void TFBenutzerrechte::changeEvent(QEvent* event)
-{
-    // A window shown on its own before the main window docks it keeps its
-    // native window, and a close would then go to that window instead of
-    // hiding the docked child.
-    if (event->type() == QEvent::ParentChange && !isWindow() && windowHandle())
-        destroy();
-    QWidget::changeEvent(event);
-}
-
 bool TFBenutzerrechte::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     // Every key released in the search field rebuilds the list; a held key
@@ -167,6 +178,9 @@ bool TFBenutzerrechte::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == ui->edSuche && ereignis->type() == QEvent::KeyRelease
         && !static_cast<QKeyEvent*>(ereignis)->isAutoRepeat())
         Fehleranzeige::fehlerAbfangen([this] { edSucheKeyUp(); });
+    // A press starts a new click, whether or not it makes its row current.
+    if (objekt == ui->JvDBGrid1->viewport() && ereignis->type() == QEvent::MouseButtonPress)
+        m_zeileGewaehlt = false;
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -192,18 +206,14 @@ void TFBenutzerrechte::Start()
         Fenstergeruest::Hintergrund(this, Qt::black);
 
         // The drop-down fills itself anew from the reopened groups; the
-        // employee shown from the last opening keeps the group shown with him.
-        const bool gruppeGezeigt = !m_Mitarbeiter_ID.isEmpty();
-        const bool gruppeGewaehlt = ui->JvDBSearchCB_Benutzergruppe->ItemIndex() >= 0;
-        const QString gruppe = ui->JvDBSearchCB_Benutzergruppe->Text();
+        // employee shown from the last opening keeps the group shown with
+        // him, found again by its key (two groups may share a name).
+        const QString gruppe = m_Mitarbeiter_ID.isEmpty()
+            ? QString()
+            : Gruppenschluessel(ui->JvDBSearchCB_Benutzergruppe->ItemIndex());
         quBenutzergruppen->setSQL(kGruppenliste);
         quBenutzergruppen->open();
-        if (gruppeGezeigt) {
-            if (gruppeGewaehlt)
-                ui->JvDBSearchCB_Benutzergruppe->setText(gruppe);
-            else
-                ui->JvDBSearchCB_Benutzergruppe->setItemIndex(-1);
-        }
+        ui->JvDBSearchCB_Benutzergruppe->setItemIndex(Gruppeneintrag(gruppe));
 
         // The sorted column stays from the last opening; its order starts
         // ascending again.
@@ -224,6 +234,9 @@ void TFBenutzerrechte::btnAbbruchClick() { Modul_beenden(this); }
 void TFBenutzerrechte::Benutzerliste_laden()
 {
     DatenGitter* gitter = ui->JvDBGrid1;
+    // The rows the rebuild makes current choose nobody.
+    const QScopedValueRollback<bool> stellt(m_listeStellt, true);
+    bool gefunden = false;
     {
         Sanduhr sanduhr;
         // A rebuild that fails leaves the list empty and says nothing.
@@ -250,12 +263,17 @@ void TFBenutzerrechte::Benutzerliste_laden()
                 quBenutzer->open();
             }
 
-            // The list stays on the employee chosen last, if it still holds him.
-            if (!sAusgewBenutzer.isEmpty())
-                quBenutzer->locate(QStringLiteral("PERSONALNUMMER"), sAusgewBenutzer);
+            // The list stays on the employee whose details are shown, if it
+            // still holds him.
+            if (!m_Mitarbeiter_ID.isEmpty())
+                gefunden = quBenutzer->locate(QStringLiteral("MITARBEITER_ID"), m_Mitarbeiter_ID);
         } catch (const std::exception&) {
         }
     }
+    // Otherwise no row is highlighted: a highlighted row would name another
+    // employee than the one every save writes to.
+    if (!gefunden)
+        gitter->selectionModel()->clear();
     ui->Memo1->setPlainText(quBenutzer->sql());
 }
 
@@ -294,13 +312,20 @@ void TFBenutzerrechte::edSucheKeyUp() { Benutzerliste_laden(); }
 
 void TFBenutzerrechte::JvDBGrid1CellClick()
 {
-    if (!quBenutzer->isOpen() || quBenutzer->recordCount() == 0)
+    // The press has shown the employee already when it made his row current.
+    if (!std::exchange(m_zeileGewaehlt, false))
+        Zeile_gewaehlt();
+    ui->edSuche->setFocus();
+}
+
+void TFBenutzerrechte::Zeile_gewaehlt()
+{
+    if (!quBenutzer->isOpen() || quBenutzer->recordCount() == 0 || !ui->JvDBGrid1->currentIndex().isValid())
         return;
     sAusgewBenutzer = quBenutzer->feldText(QStringLiteral("PERSONALNUMMER"));
     ui->edPasswort1->clear();
     ui->edPasswort2->clear();
     Benutzerangaben_anzeigen(true);
-    ui->edSuche->setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -309,13 +334,16 @@ void TFBenutzerrechte::JvDBGrid1CellClick()
 
 void TFBenutzerrechte::Benutzerangaben_anzeigen(bool Fehlerausgabe)
 {
-    const bool listeDa = quBenutzer->isOpen() && quBenutzer->recordCount() > 0;
-    const auto listenwert = [&](const char* feld) {
-        return listeDa ? quBenutzer->feldText(QLatin1String(feld)) : QString();
-    };
+    // The employee of the highlighted row; with none highlighted, nobody.
+    const bool zeile = quBenutzer->isOpen() && quBenutzer->recordCount() > 0
+        && ui->JvDBGrid1->currentIndex().isValid();
+    Mitarbeiter_anzeigen(zeile ? quBenutzer->feldText(QStringLiteral("MITARBEITER_ID")) : QString(), Fehlerausgabe);
+}
 
+void TFBenutzerrechte::Mitarbeiter_anzeigen(const QString& Mitarbeiter_ID, bool Fehlerausgabe)
+{
     quSuchen_Benutzer->setSQL(kBenutzerangaben);
-    quSuchen_Benutzer->setText(QStringLiteral("MITARBEITER_ID"), listenwert("MITARBEITER_ID"));
+    quSuchen_Benutzer->setText(QStringLiteral("MITARBEITER_ID"), Mitarbeiter_ID);
     quSuchen_Benutzer->open();
     quSuchen_Benutzer->first();
     const bool da = quSuchen_Benutzer->recordCount() > 0;
@@ -327,19 +355,26 @@ void TFBenutzerrechte::Benutzerangaben_anzeigen(bool Fehlerausgabe)
     ui->edPersNr->setText(wert("PERSONALNUMMER"));
     ui->edLoginName->setText(wert("LOGINNAME"));
     m_Mitarbeiter_ID = wert("MITARBEITER_ID");
-    const QString gesperrt = wert("GESPERRT");
+    if (m_Mitarbeiter_ID.isEmpty()) {
+        ui->JvDBSearchCB_Benutzergruppe->setItemIndex(-1);
+        ui->JvComboBox_Zugang->setCurrentIndex(-1);
+        ui->JvComboBox_Zugang->setEditText(QString());
+        return;
+    }
 
-    // The drop-down lists the same rows in the same order, so the count
-    // selects the employee's group there.
-    const QString gruppe = listenwert("BENUTZERGRUPPE");
+    // The group by its key: two active groups may share a name. A key that
+    // no active group has is a deleted group.
+    const QString gruppe = wert("BENUTZERGRUPPE_ID");
     quSuchen_BG->setSQL(kGruppenSuche);
     quSuchen_BG->open();
     int index = -1;
-    int i = 0;
-    for (quSuchen_BG->first(); !quSuchen_BG->eof(); quSuchen_BG->next(), ++i) {
-        if (quSuchen_BG->feldText(QStringLiteral("BENUTZERGRUPPE")) == gruppe) {
-            index = i;
-            break;
+    if (quSuchen_BG->locate(QStringLiteral("BENUTZERGRUPPE_ID"), gruppe)) {
+        index = Gruppeneintrag(gruppe);
+        // A group made since the drop-down was filled.
+        if (index < 0) {
+            quBenutzergruppen->setSQL(kGruppenliste);
+            quBenutzergruppen->open();
+            index = Gruppeneintrag(gruppe);
         }
     }
     if (index < 0 && Fehlerausgabe)
@@ -348,7 +383,26 @@ void TFBenutzerrechte::Benutzerangaben_anzeigen(bool Fehlerausgabe)
                        QStringLiteral("Information"), Meldungen::Symbol::Kein, Meldungen::Ok);
     ui->JvDBSearchCB_Benutzergruppe->setItemIndex(index);
 
-    ui->JvComboBox_Zugang->setCurrentText(istJ(gesperrt) ? kZugangGesperrt : kZugangErlaubt);
+    ui->JvComboBox_Zugang->setCurrentText(istJ(wert("GESPERRT")) ? kZugangGesperrt : kZugangErlaubt);
+}
+
+int TFBenutzerrechte::Gruppeneintrag(const QString& Benutzergruppe_ID) const
+{
+    if (Benutzergruppe_ID.isEmpty() || !quBenutzergruppen->isOpen())
+        return -1;
+    const int spalte = quBenutzergruppen->spaltenIndex(QStringLiteral("BENUTZERGRUPPE_ID"));
+    for (int i = 0; i < quBenutzergruppen->recordCount(); ++i)
+        if (DbAbfrage::alsText(quBenutzergruppen->wertAn(i, spalte)) == Benutzergruppe_ID)
+            return i;
+    return -1;
+}
+
+QString TFBenutzerrechte::Gruppenschluessel(int eintrag) const
+{
+    if (eintrag < 0 || !quBenutzergruppen->isOpen() || eintrag >= quBenutzergruppen->recordCount())
+        return QString();
+    return DbAbfrage::alsText(
+        quBenutzergruppen->wertAn(eintrag, quBenutzergruppen->spaltenIndex(QStringLiteral("BENUTZERGRUPPE_ID"))));
 }
 
 // ---------------------------------------------------------------------------
@@ -360,20 +414,23 @@ bool TFBenutzerrechte::Mitarbeiter_schreiben(const QString& sql, const QString& 
     quSpeichern->setSQL(sql);
     quSpeichern->setText(parameter, wert);
     quSpeichern->setText(QStringLiteral("MITARBEITER_ID"), m_Mitarbeiter_ID);
+    // One statement, but in a transaction all the same: a begin that finds
+    // the connection lost may open it again, as nothing has been sent yet.
+    Transaktion transaktion(*quSpeichern->verbindung());
     quSpeichern->execute();
+    transaktion.bestaetigen();
     return quSpeichern->zeileGefunden();
 }
 
 void TFBenutzerrechte::Nach_Speichern(bool geschrieben)
 {
-    Benutzerliste_laden();
-    if (quBenutzer->isOpen()
-        && (m_Mitarbeiter_ID.isEmpty() || !quBenutzer->locate(QStringLiteral("MITARBEITER_ID"), m_Mitarbeiter_ID)))
-        quBenutzer->first();
-    Benutzerangaben_anzeigen(true);
-    ui->edSuche->setFocus();
+    // The write has landed: a re-read that fails afterwards shows its error
+    // after the notice instead of taking its place.
     if (geschrieben && FKurzmeldung)
         FKurzmeldung->Start(QStringLiteral("Gespeichert!"), QString());
+    Benutzerliste_laden();
+    Mitarbeiter_anzeigen(m_Mitarbeiter_ID, true);
+    ui->edSuche->setFocus();
 }
 
 void TFBenutzerrechte::JvXPButton_BenutzergruppeClick()
@@ -382,11 +439,9 @@ void TFBenutzerrechte::JvXPButton_BenutzergruppeClick()
         return;
     // The key of the entry chosen; with none chosen (the employee's group
     // was deleted) there is nothing to write.
-    const int index = ui->JvDBSearchCB_Benutzergruppe->ItemIndex();
-    if (index < 0 || !quBenutzergruppen->isOpen() || index >= quBenutzergruppen->recordCount())
+    const QString gruppe = Gruppenschluessel(ui->JvDBSearchCB_Benutzergruppe->ItemIndex());
+    if (gruppe.isEmpty())
         return;
-    const QString gruppe = DbAbfrage::alsText(
-        quBenutzergruppen->wertAn(index, quBenutzergruppen->spaltenIndex(QStringLiteral("BENUTZERGRUPPE_ID"))));
     Nach_Speichern(Mitarbeiter_schreiben(
         QStringLiteral("Update MITARBEITER Set BENUTZERGRUPPE_ID = :Benutzergruppe_ID WHERE MITARBEITER_ID =    "
                        ":MITARBEITER_ID"),
@@ -425,6 +480,11 @@ void TFBenutzerrechte::JvXPButton_PasswortClick()
         Meldungen::box(QStringLiteral("Die Felder \"Neues Passwort\" und \"Passwort bestätigen\" sind leer oder deren "
                                       "Inhalt ist unterschiedlich!"),
                        QStringLiteral("Information"), Meldungen::Symbol::Kein, Meldungen::Ok);
+        return;
+    }
+    if (!ToolHashMD5::Kennwort_darstellbar(passwort)) {
+        Meldungen::box(ToolHashMD5::Kennwort_nicht_darstellbar(), QStringLiteral("Information"),
+                       Meldungen::Symbol::Kein, Meldungen::Ok);
         return;
     }
     Nach_Speichern(Mitarbeiter_schreiben(

@@ -29,8 +29,9 @@ public:
     // are then back).
     void Start();
 
-    // Shows the employee of the list's current row in the details panel;
-    // Fehlerausgabe allows the message about a deleted group.
+    // Shows the employee of the list's highlighted row in the details panel
+    // (nobody when no row is highlighted); Fehlerausgabe allows the message
+    // about a deleted group.
     void Benutzerangaben_anzeigen(bool Fehlerausgabe);
 
     // Draws the status picture into the first column of an employee's row.
@@ -43,17 +44,18 @@ public:
     DbAbfrage* quSpeichern;
 
     bool bZugriffModul = false;
-    // Personnel number of the employee last chosen by a click; kept from one
-    // opening to the next.
+    // Personnel number of the employee last chosen in the list (click or
+    // keyboard); kept from one opening to the next.
     QString sAusgewBenutzer;
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void FormCreate();
     void JvDBGrid1CellClick();
+    // The row made current by the user: its employee is shown.
+    void Zeile_gewaehlt();
     void JvDBGrid1TitleClick(int Column);
     void edSucheKeyUp();
     void JvXPButton_BenutzergruppeClick();
@@ -64,6 +66,12 @@ private:
 
     bool Rechte_pruefen();
     void Benutzerliste_laden();
+    // The details of the employee with this key (nobody for an empty key).
+    void Mitarbeiter_anzeigen(const QString& Mitarbeiter_ID, bool Fehlerausgabe);
+    // The drop-down's entry of the group with this key (-1 for none), and the
+    // key of an entry (empty for none).
+    int Gruppeneintrag(const QString& Benutzergruppe_ID) const;
+    QString Gruppenschluessel(int eintrag) const;
 
     // Writes one column of the shown employee's row with the statement
     // given; false when the row is no longer there.
@@ -76,6 +84,10 @@ private:
     // Key of the employee whose details are shown (empty when none): every
     // save writes to this employee, whatever row the list is on by then.
     QString m_Mitarbeiter_ID;
+    // The window sets the list's row itself (a rebuild): nobody is chosen.
+    bool m_listeStellt = false;
+    // The press of the current click has already shown its row's employee.
+    bool m_zeileGewaehlt = false;
     // ImageList1: 0 the red cross, 1 the green check mark.
     QList<QPixmap> m_ImageList1;
 };

@@ -56,8 +56,7 @@ TFGruppenrechte::TFGruppenrechte(QWidget* parent) : QWidget(parent), ui(std::mak
 
     setSpeichernErlaubt(false);
     FormCreate();
-    // Made once at start and shown only by Start, also as a child of the
-    // main window before it is docked.
+    // Made once at start and shown only by Start.
     hide();
 }
 
@@ -95,10 +94,7 @@ void TFGruppenrechte::Start()
         ui->jvDBSearchCB_Benutzergruppen->setText(gruppe);
         ui->Panel3->hide();
         Rechte_initialisieren();
-        if (isWindow())
-            showMaximized();
-        else
-            show();
+        show();
     });
 }
 
@@ -135,6 +131,9 @@ void TFGruppenrechte::jvDBSearchCB_BenutzergruppenChange()
 
 void TFGruppenrechte::jvDBSearchCB_BenutzergruppenExit()
 {
+    // A lookup that fails must not leave the key of the group named before
+    // under the new name: a save would write that group's rights.
+    sBenutzergruppe_ID.clear();
     // Of several groups with one name, the one the list shows first.
     quSuchen->setSQL(QStringLiteral("Select * From BENUTZERGRUPPEN Where BENUTZERGRUPPE = :BENUTZERGRUPPE"
                                     " And INAKTIV <> \"J\" Order by POSITION ASC"));

@@ -75,6 +75,8 @@ void TFPW_Wechsel::btnErfassenClick()
     if (neu != best)
         return zurueckweisen(QStringLiteral("Das neue Passwort und die Kontrolleingabe unterscheiden sich!"),
                              ui->edPW_neu);
+    if (!ToolHashMD5::Kennwort_darstellbar(neu))
+        return zurueckweisen(ToolHashMD5::Kennwort_nicht_darstellbar(), ui->edPW_neu);
 
     // Freed on every path, also when the load raises.
     const auto kontakt = std::make_unique<TKontakt>();

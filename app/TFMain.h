@@ -101,18 +101,25 @@ private:
     void andocken(QWidget* fenster);
     // Hides the tabs, docks the module window below the ribbon and starts
     // it; the window gives the tabs back when it ends. A window the program
-    // does not have shows the tabs again at once.
+    // does not have, or one whose making or Start raises, shows the tabs
+    // again at once.
     template <typename... Argumente, typename... Werte>
     void Modul_starten(const Andockfenster<Argumente...>& modul, Werte&&... werte)
     {
         Menu_sperren();
-        QWidget* fenster = modul.Erzeugen ? modul.Erzeugen() : modul.Fenster.data();
-        if (!fenster || !modul.Start) {
+        try {
+            QWidget* fenster = modul.Erzeugen ? modul.Erzeugen() : modul.Fenster.data();
+            if (!fenster || !modul.Start) {
+                Menu_freigeben();
+                return;
+            }
+            andocken(fenster);
+            modul.Start(std::forward<Werte>(werte)...);
+        } catch (...) {
+            // No window is open that would give them back.
             Menu_freigeben();
-            return;
+            throw;
         }
-        andocken(fenster);
-        modul.Start(std::forward<Werte>(werte)...);
     }
 
     Ui::TFMain* oberflaeche();

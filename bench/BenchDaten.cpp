@@ -1,6 +1,9 @@
 #include "bench/BenchDaten.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTextStream>
 
 #include <algorithm>
@@ -164,6 +167,44 @@ void fensterumgebung(const QString& submodul)
     fuellen();
     Programmfixture::rechteSetzen(QStringLiteral("1"), {{QStringLiteral("200"), submodul, 64}});
     Programmfixture::angemeldet(QStringLiteral("1"));
+}
+
+Malzeuge::Malzeuge(QTableView* ansicht) : m_ansicht(ansicht) { ansicht->viewport()->installEventFilter(this); }
+
+Malzeuge::~Malzeuge() { m_ansicht->viewport()->removeEventFilter(this); }
+
+bool Malzeuge::eventFilter(QObject*, QEvent* e)
+{
+    if (e->type() == QEvent::Paint)
+        gemalteZeilen = m_ansicht->model()->rowCount();
+    return false;
+}
+
+void taste(QLineEdit* feld, QEvent::Type art, QChar c)
+{
+    const int code = c == QLatin1Char('\b') ? int(Qt::Key_Backspace) : int(c.toUpper().unicode());
+    QKeyEvent e(art, code, Qt::NoModifier, c == QLatin1Char('\b') ? QString() : QString(c));
+    QApplication::sendEvent(feld, &e);
+}
+
+double letzteTaste(QLineEdit* feld, QTableView* ansicht, QChar c, int zeilen, const QString& text)
+{
+    Malzeuge zeuge(ansicht);
+    QApplication::processEvents();
+    taste(feld, QEvent::KeyPress, c);
+    zeuge.gemalteZeilen = -1;
+
+    QElapsedTimer t;
+    t.start();
+    taste(feld, QEvent::KeyRelease, c);
+    while (zeuge.gemalteZeilen != zeilen) {
+        QApplication::processEvents();
+        pruefen(t.elapsed() < 60000, QStringLiteral("\"%1\": das Gitter zeigt keine %2 Zeilen (%3)")
+                                         .arg(text)
+                                         .arg(zeilen)
+                                         .arg(ansicht->model()->rowCount()));
+    }
+    return sekunden(t);
 }
 
 }

@@ -7,12 +7,16 @@
 // frame (the tests' fixture), the evaluation of the times, and what the
 // contact windows stand on.
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
 class Programmfixture;
+class QLineEdit;
+class QTableView;
 
 namespace BenchDaten {
 
@@ -57,5 +61,25 @@ void plattformhinweiseAus(const QString& anfang);
 // and employee 1 signed in, whose group (key 1) may open the given submodule
 // of the employee module "200".
 void fensterumgebung(const QString& submodul);
+
+// Notes the row count of a view at each painting of its rows.
+class Malzeuge : public QObject {
+public:
+    explicit Malzeuge(QTableView* ansicht);
+    ~Malzeuge() override;
+    int gemalteZeilen = -1;
+    bool eventFilter(QObject*, QEvent* e) override;
+
+private:
+    QTableView* m_ansicht;
+};
+
+// A key event for the field as the keyboard sends it; "\b" is Backspace.
+void taste(QLineEdit* feld, QEvent::Type art, QChar c);
+
+// The last key of a search: pressed (not timed), then its key-up timed
+// until the view has painted the given number of rows; text names the
+// search in the failure.
+double letzteTaste(QLineEdit* feld, QTableView* ansicht, QChar c, int zeilen, const QString& text);
 
 }

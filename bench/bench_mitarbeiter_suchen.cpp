@@ -34,9 +34,11 @@
 
 namespace {
 
+using BenchDaten::Malzeuge;
 using BenchDaten::ms;
 using BenchDaten::pruefen;
 using BenchDaten::sekunden;
+using BenchDaten::taste;
 
 QTextStream aus(stdout);
 
@@ -45,23 +47,6 @@ QTextStream aus(stdout);
 const QString kPraefix = QStringLiteral("Zwi");
 const int kPraefixTreffer = 20;
 const int kAlle = 100000;
-
-// Notes the row count of a view at each painting of its rows.
-class Malzeuge : public QObject {
-public:
-    explicit Malzeuge(QTableView* ansicht) : m_ansicht(ansicht) { ansicht->viewport()->installEventFilter(this); }
-    ~Malzeuge() override { m_ansicht->viewport()->removeEventFilter(this); }
-    int gemalteZeilen = -1;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            gemalteZeilen = m_ansicht->model()->rowCount();
-        return false;
-    }
-
-private:
-    QTableView* m_ansicht;
-};
 
 // The plain view's rows: texts held ready, handed out as they are.
 class Klartext : public QAbstractTableModel {
@@ -133,13 +118,6 @@ struct Klaransicht {
     }
 };
 
-void taste(QLineEdit* feld, QEvent::Type art, QChar c)
-{
-    const int code = c == QLatin1Char('\b') ? int(Qt::Key_Backspace) : int(c.toUpper().unicode());
-    QKeyEvent e(art, code, Qt::NoModifier, c == QLatin1Char('\b') ? QString() : QString(c));
-    QApplication::sendEvent(feld, &e);
-}
-
 void tippe(QLineEdit* feld, const QString& text)
 {
     for (const QChar c : text) {
@@ -156,27 +134,10 @@ DatenGitter* gitterVon(QDialog* dialog) { return dialog->findChild<DatenGitter*>
 double tastendruck(QDialog* dialog, const QString& text, int zeilen)
 {
     auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("edNachname"));
-    DatenGitter* gitter = gitterVon(dialog);
-    Malzeuge zeuge(gitter);
     feld->clear();
     tippe(feld, QStringLiteral("\b"));
     tippe(feld, text.left(text.size() - 1));
-    QApplication::processEvents();
-    const QChar letztes = text.back();
-    taste(feld, QEvent::KeyPress, letztes);
-    zeuge.gemalteZeilen = -1;
-
-    QElapsedTimer t;
-    t.start();
-    taste(feld, QEvent::KeyRelease, letztes);
-    while (zeuge.gemalteZeilen != zeilen) {
-        QApplication::processEvents();
-        pruefen(t.elapsed() < 20000, QStringLiteral("\"%1\": das Gitter zeigt keine %2 Zeilen (%3)")
-                                         .arg(text)
-                                         .arg(zeilen)
-                                         .arg(gitter->model()->rowCount()));
-    }
-    return sekunden(t);
+    return BenchDaten::letzteTaste(feld, gitterVon(dialog), text.back(), zeilen, text);
 }
 
 // A statement that yields the rows, run once: its text, the name of its

@@ -29,4 +29,11 @@ QByteArray MD5_Hex(const MD5Digest& digest);
 // as upper-case hexadecimal text.
 QString MD5_Kennwort(const QString& text);
 
+// Whether the code page holds every character of a new password. One it
+// does not hold would be digested as "?", so that many different passwords
+// would open the same account; such a password is refused where it is set.
+bool Kennwort_darstellbar(const QString& text);
+// What the user is told then.
+QString Kennwort_nicht_darstellbar();
+
 }

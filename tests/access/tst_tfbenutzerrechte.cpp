@@ -6,7 +6,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <memory>
 
 #include "access/TFBenutzerrechte.h"
@@ -46,6 +48,8 @@ const QString kLoginVergeben =
     dialog(Meldungen::Typ::Information, QStringLiteral("Der eingegebene Loginname ist bereits vergeben!"));
 const QString kGruppeGeloescht = information(QStringLiteral(
     "Die zugehörige Benutzergruppe wurde gelöscht!\r\nDer Benutzer gehört daher keiner Gruppe mehr an!"));
+const QString kZeichenMeldung =
+    information(QStringLiteral("Das Passwort enthält Zeichen, die nicht gespeichert werden können."));
 
 
 // One employee of the fixture, as it stands before every test.
@@ -128,6 +132,21 @@ class TstTFBenutzerrechte : public QObject {
                     + q.feldText(QStringLiteral("GESPERRT")) + QLatin1Char('/')
                     + q.feldText(QStringLiteral("BENUTZERGRUPPE_ID"));
         return l.join(QLatin1Char(' '));
+    }
+
+    // The window as the program's first opening finds it: the main window's
+    // command makes a new one, which has shown nobody yet.
+    void frischesFenster()
+    {
+        delete FBenutzerrechte.data();
+        QVERIFY(!FBenutzerrechte);
+    }
+    // The key of the group the drop-down shows ("" for none).
+    QString gewaehlteGruppe() const
+    {
+        const int i = gruppenliste()->currentIndex();
+        DbAbfrage* q = w()->quBenutzergruppen;
+        return i < 0 ? QString() : DbAbfrage::alsText(q->wertAn(i, q->spaltenIndex(QStringLiteral("BENUTZERGRUPPE_ID"))));
     }
 
     // The main window's command, as the ribbon runs it.
@@ -319,11 +338,20 @@ private slots:
         QVERIFY(!Programmfixture::ribbon()->hideTabs());
     }
 
-    // Before any employee is chosen nothing is shown, and no save writes.
+    // Before any employee is chosen nothing is shown, no row is
+    // highlighted, and no save writes.
     void ohneGezeigtenMitarbeiterSpeichertNichts()
     {
+        frischesFenster();
         oeffnenSichtbar();
+        QVERIFY(!zeilen().isEmpty());
+        QCOMPARE(aktuelleZeile(), QString());
+        QVERIFY(!gitter()->selectionModel()->hasSelection());
         QCOMPARE(ed("edPersNr")->text(), QString());
+        QCOMPARE(zugang()->currentText(), QString());
+        QCOMPARE(gruppenliste()->currentText(), QString());
+        suche(QStringLiteral("A"));
+        QCOMPARE(aktuelleZeile(), QString());
         const QString vorher = konten();
         tippe(ed("edLoginName"), QStringLiteral("neu"));
         tippe(ed("edPasswort1"), QStringLiteral("a"));
@@ -334,6 +362,14 @@ private slots:
         QCOMPARE(konten(), vorher);
         QVERIFY(!notizGezeigt());
         QCOMPARE(boxen(), QStringList());
+
+        // A click chooses the row and shows its employee.
+        suche(QString());
+        klickeZeile(QStringLiteral("ddach"));
+        QCOMPARE(aktuelleZeile(), QStringLiteral("ddach"));
+        QCOMPARE(ed("edPersNr")->text(), QStringLiteral("1004"));
+        QCOMPARE(zugang()->currentText(), QStringLiteral("Zugang erlaubt"));
+        QCOMPARE(gruppenliste()->currentText(), QStringLiteral("Lager"));
     }
 
     void fensterUndSpalten()
@@ -551,37 +587,72 @@ private slots:
         QCOMPARE(zugang()->currentText(), QStringLiteral("Zugang erlaubt"));
     }
 
-    // The saves write to the employee shown, not to the list's current row.
-    void speichernNachTastaturnavigation()
+    // A row chosen by the keyboard shows its employee, and the saves write
+    // to him; the rebuilt list is found again on him.
+    void tastaturWaehltMitarbeiter()
     {
         zeige(QStringLiteral("aamsel"));
+        tippe(ed("edPasswort1"), QStringLiteral("halb"));
         gitter()->setFocus();
         QTest::keyClick(gitter(), Qt::Key_Down);
         QCOMPARE(aktuelleZeile(), QStringLiteral("bberg"));
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("bberg"));
+        QCOMPARE(ed("edPasswort1")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), gitter());
+        QTest::keyClick(gitter(), Qt::Key_Down);
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("cberg"));
+        QTest::keyClick(gitter(), Qt::Key_Up);
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("bberg"));
+        sperren();
+        QCOMPARE(ma("GESPERRT", "bruno"), QStringLiteral("J"));
+        QCOMPARE(ma("GESPERRT", "amsel"), QStringLiteral("N"));
+        QVERIFY(notizGezeigt());
+        QCOMPARE(aktuelleZeile(), QStringLiteral("bberg"));
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("bberg"));
+        QTRY_COMPARE(QApplication::focusWidget(), ed("edSuche"));
+    }
+
+    // A search whose list does not hold the employee shown highlights no
+    // row; the save writes to him, and the details stay his.
+    void sperrenNachSucheTrifftGezeigten()
+    {
+        zeige(QStringLiteral("aamsel"));
+        QCOMPARE(aktuelleZeile(), QStringLiteral("aamsel"));
+        suche(QStringLiteral("Ber"));
+        QCOMPARE(zeilen(), (QStringList{"bberg", "cberg"}));
+        QCOMPARE(aktuelleZeile(), QString());
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("aamsel"));
         sperren();
         QCOMPARE(ma("GESPERRT", "amsel"), QStringLiteral("J"));
         QCOMPARE(ma("GESPERRT", "bruno"), QStringLiteral("N"));
         QVERIFY(notizGezeigt());
-        // Found again on the employee shown.
-        QCOMPARE(aktuelleZeile(), QStringLiteral("aamsel"));
+        QCOMPARE(aktuelleZeile(), QString());
+        QVERIFY(!gitter()->selectionModel()->hasSelection());
         QCOMPARE(ed("edLoginName")->text(), QStringLiteral("aamsel"));
-        QTRY_COMPARE(QApplication::focusWidget(), ed("edSuche"));
+        QCOMPARE(zugang()->currentText(), QStringLiteral("Zugang gesperrt"));
+        QCOMPARE(gruppenliste()->currentText(), QStringLiteral("Verkauf"));
+
+        // The search that holds her again highlights her row.
+        suche(QStringLiteral("A"));
+        QCOMPARE(aktuelleZeile(), QStringLiteral("aamsel"));
     }
 
     void speichernNachSuche()
     {
         zeige(QStringLiteral("aamsel"));
-        suche(QStringLiteral("Ber"));
-        QCOMPARE(aktuelleZeile(), QStringLiteral("bberg"));
-        tippe(ed("edLoginName"), QStringLiteral("amsel2"));
+        sortiere(QStringLiteral("LOGINNAME"), SortMarke::Up);
+        suche(QStringLiteral("a"));
+        QCOMPARE(aktuelleZeile(), QStringLiteral("aamsel"));
+        tippe(ed("edLoginName"), QStringLiteral("zamsel"));
         QTest::mouseClick(knopf("JvXPButton_LoginName"), Qt::LeftButton);
-        QCOMPARE(ma("LOGINNAME", "amsel"), QStringLiteral("amsel2"));
-        QCOMPARE(ma("LOGINNAME", "bruno"), QStringLiteral("bberg"));
+        QCOMPARE(ma("LOGINNAME", "amsel"), QStringLiteral("zamsel"));
         QVERIFY(notizGezeigt());
-        // The search no longer holds her: the list stays on its first row,
-        // whose employee is shown now.
-        QCOMPARE(aktuelleZeile(), QStringLiteral("bberg"));
-        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("bberg"));
+        // The search no longer holds her: no row is highlighted, and the
+        // details still show her.
+        QCOMPARE(zeilen(), QStringList());
+        QCOMPARE(aktuelleZeile(), QString());
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("zamsel"));
+        QCOMPARE(ed("edPersNr")->text(), QStringLiteral("1001"));
     }
 
     void loginSpeichern_data()
@@ -633,14 +704,26 @@ private slots:
         QTest::addColumn<QString>("passwort1");
         QTest::addColumn<QString>("passwort2");
         QTest::addColumn<QByteArray>("bytes"); // what is digested; empty: nothing written
+        QTest::addColumn<QString>("meldung");  // the box when nothing is written
 
         QTest::newRow("gleich, mit Umlauten und Euro")
-            << QStringLiteral("Grüße€") << QStringLiteral("Grüße€") << QByteArray("Gr\xFC\xDF" "e\x80");
-        QTest::newRow("ein Zeichen") << "x" << "x" << QByteArray("x");
-        QTest::newRow("beide leer") << "" << "" << QByteArray();
-        QTest::newRow("erstes leer") << "" << "x" << QByteArray();
-        QTest::newRow("verschieden") << "abc" << "abd" << QByteArray();
-        QTest::newRow("Gross- und Kleinschreibung") << "abc" << "ABC" << QByteArray();
+            << QStringLiteral("Grüße€") << QStringLiteral("Grüße€") << QByteArray("Gr\xFC\xDF" "e\x80") << "";
+        QTest::newRow("Zeichen der Codepage über 0x80")
+            << QStringLiteral("Žœ—™") << QStringLiteral("Žœ—™") << QByteArray("\x8E\x9C\x97\x99") << "";
+        QTest::newRow("ein Zeichen") << "x" << "x" << QByteArray("x") << "";
+        QTest::newRow("Fragezeichen") << "??" << "??" << QByteArray("??") << "";
+        QTest::newRow("beide leer") << "" << "" << QByteArray() << kPasswortMeldung;
+        QTest::newRow("erstes leer") << "" << "x" << QByteArray() << kPasswortMeldung;
+        QTest::newRow("verschieden") << "abc" << "abd" << QByteArray() << kPasswortMeldung;
+        QTest::newRow("Gross- und Kleinschreibung") << "abc" << "ABC" << QByteArray() << kPasswortMeldung;
+        QTest::newRow("kyrillisch") << QStringLiteral("пароль") << QStringLiteral("пароль") << QByteArray()
+                                    << kZeichenMeldung;
+        QTest::newRow("ein Zeichen ausserhalb") << QStringLiteral("Łódź1") << QStringLiteral("Łódź1") << QByteArray()
+                                                << kZeichenMeldung;
+        QTest::newRow("ausserhalb der Grundebene") << QStringLiteral("ab😀") << QStringLiteral("ab😀") << QByteArray()
+                                                   << kZeichenMeldung;
+        QTest::newRow("verschieden und ausserhalb") << QStringLiteral("пароль") << QStringLiteral("парол")
+                                                    << QByteArray() << kPasswortMeldung;
     }
 
     void passwortSpeichern()
@@ -648,14 +731,15 @@ private slots:
         QFETCH(QString, passwort1);
         QFETCH(QString, passwort2);
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, meldung);
 
         zeige(QStringLiteral("aamsel"));
-        tippe(ed("edPasswort1"), passwort1);
-        tippe(ed("edPasswort2"), passwort2);
+        ed("edPasswort1")->setText(passwort1);
+        ed("edPasswort2")->setText(passwort2);
         if (bytes.isEmpty())
             meldungen().antworte(Meldungen::Ok);
         QTest::mouseClick(knopf("JvXPButton_Passwort"), Qt::LeftButton);
-        QCOMPARE(boxen(), bytes.isEmpty() ? QStringList{kPasswortMeldung} : QStringList());
+        QCOMPARE(boxen(), bytes.isEmpty() ? QStringList{meldung} : QStringList());
         QCOMPARE(ma("PASSWORT", "amsel"), bytes.isEmpty() ? kAltesPasswort : digest(bytes));
         QCOMPARE(ma("PASSWORT", "bruno"), kAltesPasswort);
         QCOMPARE(notizGezeigt(), !bytes.isEmpty());
@@ -775,6 +859,110 @@ private slots:
         QVERIFY(!notizGezeigt());
         QCOMPARE(boxen(), QStringList());
         QCOMPARE(zeileVon(QStringLiteral("zzoll")), -1);
+    }
+
+    // Two active groups of one name: the drop-down shows the employee's own
+    // entry, and an unchanged save leaves him in his group, also after the
+    // window has been closed and opened again.
+    void gleichnamigeGruppen_data()
+    {
+        QTest::addColumn<int>("welche"); // the employee is in the first or the second group made
+        QTest::newRow("erste") << 0;
+        QTest::newRow("zweite") << 1;
+    }
+
+    void gleichnamigeGruppen()
+    {
+        QFETCH(int, welche);
+        const QStringList doppelt{Programmfixture::gruppeAnlegen(QStringLiteral("Doppelt")),
+                                  Programmfixture::gruppeAnlegen(QStringLiteral("Doppelt"))};
+        const auto weg = qScopeGuard([&] {
+            for (const QString& g : doppelt)
+                TestDatenbank::ausfuehren(QStringLiteral("UPDATE BENUTZERGRUPPEN SET INAKTIV = \"J\" "
+                                                         "WHERE BENUTZERGRUPPE_ID = :G"),
+                                          {{QStringLiteral("G"), g.toInt()}});
+        });
+        const QString gruppe = doppelt.at(welche);
+        setzeMa(QStringLiteral("amsel"), QStringLiteral("BENUTZERGRUPPE_ID"), gruppe.toInt());
+
+        zeige(QStringLiteral("aamsel"));
+        QCOMPARE(gruppenliste()->currentText(), QStringLiteral("Doppelt"));
+        QCOMPARE(gewaehlteGruppe(), gruppe);
+        QTest::mouseClick(knopf("JvXPButton_Benutzergruppe"), Qt::LeftButton);
+        QVERIFY(notizGezeigt());
+        QCOMPARE(ma("BENUTZERGRUPPE_ID", "amsel"), gruppe);
+        QCOMPARE(gewaehlteGruppe(), gruppe);
+
+        QTest::mouseClick(knopf("btnAbbruch"), Qt::LeftButton);
+        oeffnenSichtbar();
+        QCOMPARE(gewaehlteGruppe(), gruppe);
+        QTest::mouseClick(knopf("JvXPButton_Benutzergruppe"), Qt::LeftButton);
+        QCOMPARE(ma("BENUTZERGRUPPE_ID", "amsel"), gruppe);
+    }
+
+    // The update has landed when the reading that follows it fails: the
+    // notice shows, and the error after it.
+    void wiederlesenScheitertNachSpeichern()
+    {
+        zeige(QStringLiteral("aamsel"));
+        {
+            TestDatenbank::OhneTabelle weg(QStringLiteral("VORGABEN_ANREDE"));
+            meldungen().antworte(Meldungen::Ok);
+            sperren();
+        }
+        QCOMPARE(ma("GESPERRT", "amsel"), QStringLiteral("J"));
+        QVERIFY(notizGezeigt());
+        QCOMPARE(meldungen().boxen().size(), 1);
+        QCOMPARE(meldungen().boxen().first().symbol, Meldungen::Symbol::Fehler);
+        QVERIFY2(meldungen().boxen().first().text.contains(QLatin1String("VORGABEN_ANREDE")),
+                 qPrintable(meldungen().boxen().first().text));
+    }
+
+    // A list the database refuses to build says nothing: the cursor is back,
+    // the list's statement stands in the memo, and the next key builds it.
+    void listeScheitertStill()
+    {
+        oeffnenSichtbar();
+        sortiere(QStringLiteral("NACHNAME"), SortMarke::Up);
+        suche(QString());
+        QVERIFY(!zeilen().isEmpty());
+        {
+            TestDatenbank::OhneTabelle weg(QStringLiteral("VORGABEN_ANREDE"));
+            QTest::keyClick(ed("edSuche"), Qt::Key_B);
+        }
+        QCOMPARE(boxen(), QStringList());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(!w()->quBenutzer->controlsDisabled());
+        const QString memo = c<QPlainTextEdit>("Memo1")->toPlainText();
+        QCOMPARE(memo, w()->quBenutzer->sql());
+        QVERIFY2(memo.contains(QLatin1String("KONTAKTDATEN.NACHNAME LIKE :Suchbegriff")), qPrintable(memo));
+        QTest::keyClick(ed("edSuche"), Qt::Key_E);
+        QCOMPARE(zeilen(), (QStringList{"bberg", "cberg"}));
+    }
+
+    // Neither the photos nor the digests are read for the list.
+    void listeLiestKeineFotosUndPasswoerter()
+    {
+        oeffnenSichtbar();
+        QVERIFY(w()->quBenutzer->isOpen());
+        QVERIFY(!w()->quBenutzer->hatFeld(QStringLiteral("FOTO")));
+        QVERIFY(!w()->quBenutzer->hatFeld(QStringLiteral("PASSWORT")));
+        QVERIFY(!w()->quBenutzer->sql().contains(QLatin1Char('*')));
+    }
+
+    // Every save runs its update inside a transaction.
+    void speichernInTransaktion()
+    {
+        TestDatenbank::ausfuehren(QStringLiteral("DROP TRIGGER IF EXISTS MA_TRANSAKTION"));
+        TestDatenbank::ausfuehren(QStringLiteral("CREATE TRIGGER MA_TRANSAKTION BEFORE UPDATE ON MITARBEITER "
+                                                 "FOR EACH ROW SET @in_transaktion = @@in_transaction"));
+        const auto weg = qScopeGuard([] { TestDatenbank::ausfuehren(QStringLiteral("DROP TRIGGER MA_TRANSAKTION")); });
+        TestDatenbank::ausfuehren(QStringLiteral("SET @in_transaktion = NULL"));
+        zeige(QStringLiteral("aamsel"));
+        sperren();
+        QVERIFY(notizGezeigt());
+        QCOMPARE(ma("GESPERRT", "amsel"), QStringLiteral("J"));
+        QCOMPARE(TestDatenbank::wert(QStringLiteral("SELECT @in_transaktion")), QStringLiteral("1"));
     }
 
     // What the editor sets is what the sign-in checks.

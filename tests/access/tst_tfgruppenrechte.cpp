@@ -146,6 +146,16 @@ class TstTFGruppenrechte : public QObject {
         QVERIFY(FGruppenrechte->isVisible());
     }
 
+    // The window opened with the rights of "Lager" on "200" / "002" (value
+    // wert) loaded.
+    void lagerGeladen(int wert)
+    {
+        Programmfixture::rechteSetzen(m_lager, {{"200", "002", wert}});
+        oeffnen();
+        gruppeNennen(QStringLiteral("Lager"));
+        laden(QStringLiteral("200"), QStringLiteral("002"));
+    }
+
     // Runs the step while the table is missing: the driver's error, naming
     // the table, is the one box shown.
     void ohneTabelle(const QString& tabelle, const std::function<void()>& schritt)
@@ -398,10 +408,7 @@ private slots:
         QFETCH(QString, feld);
         QFETCH(QString, getippt);
         QFETCH(QString, gespeichert);
-        Programmfixture::rechteSetzen(m_lager, {{"200", "002", 64}});
-        oeffnen();
-        gruppeNennen(QStringLiteral("Lager"));
-        laden(QStringLiteral("200"), QStringLiteral("002"));
+        lagerGeladen(64);
         tippe(qPrintable(feld), getippt);
         speichern();
         const QString spalte = QStringLiteral("WERT%1_MAX").arg(feld.right(1));
@@ -436,6 +443,47 @@ private slots:
         QVERIFY(!FKurzmeldung->isVisible());
     }
 
+    // Loaded for one group, then another named and saved without a new
+    // load: the loaded flags and values go to the group named last.
+    void speichernFuerZuletztGenannteGruppe()
+    {
+        Programmfixture::rechteSetzen(m_lager, {{"200", "002", 65, 0, QStringLiteral("5")}});
+        Programmfixture::rechteSetzen(m_verwaltung, {{"200", "002", 255}});
+        oeffnen();
+        gruppeNennen(QStringLiteral("Lager"));
+        laden(QStringLiteral("200"), QStringLiteral("002"));
+        QCOMPARE(angekreuzt(), (QStringList{"cb12", "cb18"}));
+        gruppeNennen(QStringLiteral("Verwaltung"));
+        speichern();
+        QVERIFY(notizGezeigt());
+        QCOMPARE(FGruppenrechte->sBenutzergruppe_ID, m_verwaltung);
+        QCOMPARE(recht(QStringLiteral("`USER`"), m_verwaltung, "200", "002"), QStringLiteral("65"));
+        QCOMPARE(recht(QStringLiteral("WERT1_MAX"), m_verwaltung, "200", "002"), QStringLiteral("5"));
+        QCOMPARE(recht(QStringLiteral("`USER`"), m_lager, "200", "002"), QStringLiteral("65"));
+    }
+
+    // A group lookup that fails leaves no key behind: the save that follows
+    // writes nothing, not even to the group named before.
+    void gruppensucheScheitert()
+    {
+        lagerGeladen(64);
+        QCOMPARE(FGruppenrechte->sBenutzergruppe_ID, m_lager);
+        gruppeNennen(QStringLiteral("Verwaltung"));
+        ohneTabelle(QStringLiteral("BENUTZERGRUPPEN"), [] { ed("edModul")->setFocus(); });
+        QCOMPARE(FGruppenrechte->sBenutzergruppe_ID, QString());
+
+        const int vorher = zeilen();
+        const QString verwaltung = recht(QStringLiteral("`USER`"), m_verwaltung, "200", "002");
+        ankreuzen({"cb11"});
+        m().antworte(Meldungen::Ok);
+        speichern();
+        QCOMPARE(boxen().last(), box(QStringLiteral("Hinweis"), Meldungen::Symbol::Warnung, kKeineGruppe));
+        QVERIFY(!FKurzmeldung->isVisible());
+        QCOMPARE(zeilen(), vorher);
+        QCOMPARE(recht(QStringLiteral("`USER`"), m_lager, "200", "002"), QStringLiteral("64"));
+        QCOMPARE(recht(QStringLiteral("`USER`"), m_verwaltung, "200", "002"), verwaltung);
+    }
+
     // A load that fails half-way leaves boxes of one pair under the labels
     // of another: the save stays off until a load completes.
     void ladenBrichtAb()
@@ -460,10 +508,7 @@ private slots:
     // A save the database refuses shows the driver's text and no notice.
     void speichernScheitert()
     {
-        Programmfixture::rechteSetzen(m_lager, {{"200", "002", 64}});
-        oeffnen();
-        gruppeNennen(QStringLiteral("Lager"));
-        laden(QStringLiteral("200"), QStringLiteral("002"));
+        lagerGeladen(64);
         ankreuzen({"cb11"});
         ohneTabelle(QStringLiteral("ZUGRIFFSRECHTE"), [] { speichern(); });
         QVERIFY(!FKurzmeldung->isVisible());

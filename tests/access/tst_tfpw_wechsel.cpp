@@ -35,6 +35,7 @@ namespace {
 
 const QString kAnmerkungen = QStringLiteral("Bemerkung – Łódź ✓ 日本\r\nzweite Zeile 😀");
 const QString kFalsch = QStringLiteral("Das eingegebene Passwort ist nicht korrekt!");
+const QString kZeichen = QStringLiteral("Das Passwort enthält Zeichen, die nicht gespeichert werden können.");
 
 
 // Every column of one row as "NAME=value", NULL told apart from the empty text.
@@ -254,6 +255,14 @@ private slots:
         QTest::newRow("nur Gross-/Kleinschreibung verschieden")
             << "x" << "abcd" << "abcD" << "Das neue Passwort und die Kontrolleingabe unterscheiden sich!"
             << "edPW_neu" << "";
+        // The code page would turn these characters into "?".
+        QTest::newRow("kyrillisch") << "x" << QStringLiteral("пароль") << QStringLiteral("пароль") << kZeichen
+                                    << "edPW_neu" << "";
+        QTest::newRow("ein Zeichen ausserhalb") << "x" << QStringLiteral("Łódź1") << QStringLiteral("Łódź1")
+                                                << kZeichen << "edPW_neu" << "edPW_best";
+        QTest::newRow("kyrillisch und verschieden")
+            << "x" << QStringLiteral("пароль") << QStringLiteral("парол")
+            << "Das neue Passwort und die Kontrolleingabe unterscheiden sich!" << "edPW_neu" << "";
     }
 
     void eingabepruefung()
@@ -351,7 +360,7 @@ private slots:
         const QString login = User.Loginname;
 
         const Lauf l = lauf([&](TFPW_Wechsel* f) {
-            eintippen(f, QStringLiteral("Grüße€"), QStringLiteral("Łódź✓neu"), QStringLiteral("Łódź✓neu"));
+            eintippen(f, QStringLiteral("Grüße€"), QStringLiteral("Œuvre€ß"), QStringLiteral("Œuvre€ß"));
             QTest::keyClick(feld(f, "edPW_best"), Qt::Key_Return);
         });
 
@@ -361,9 +370,8 @@ private slots:
         QCOMPARE(l.notiz, QStringLiteral("Geändert!"));
         QCOMPARE(FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl1"))->text(), QString());
         QVERIFY(l.freigegeben);
-        // Characters the code page lacks are digested as "?".
-        QCOMPARE(passwortVon(id), textDigest(QStringLiteral("Łódź✓neu")));
-        QCOMPARE(passwortVon(id), textDigest(QStringLiteral("?ód??neu")));
+        // Digested from the code page's bytes.
+        QCOMPARE(passwortVon(id), digest(QByteArray("\x8Cuvre\x80\xDF")));
         QVERIFY(passwortVon(id) != textDigest(QStringLiteral("Grüße€")));
 
         const auto anmelden = [&](const QString& passwort) {
@@ -372,8 +380,24 @@ private slots:
             });
         };
         QVERIFY(!anmelden(QStringLiteral("Grüße€")));
-        QVERIFY(anmelden(QStringLiteral("Łódź✓neu")));
+        QVERIFY(anmelden(QStringLiteral("Œuvre€ß")));
         QCOMPARE(User.Mitarbeiter_ID, id);
+        PRUEFE_MELDUNGEN(m);
+    }
+
+    // An old password stored before such passwords were refused still
+    // opens the change, as it still signs in.
+    void altesPasswortAusserhalbDerCodepage()
+    {
+        SkriptMeldungen m;
+        const QString id = mitarbeiter(QStringLiteral("пароль"));
+        const Lauf l = lauf([&](TFPW_Wechsel* f) {
+            eintippen(f, QStringLiteral("пароль"), QStringLiteral("neu1"), QStringLiteral("neu1"));
+            QTest::mouseClick(knopf(f, "btnErfassen"), Qt::LeftButton);
+        });
+        QVERIFY(!l.offen);
+        QCOMPARE(l.notiz, QStringLiteral("Geändert!"));
+        QCOMPARE(passwortVon(id), textDigest(QStringLiteral("neu1")));
         PRUEFE_MELDUNGEN(m);
     }
 

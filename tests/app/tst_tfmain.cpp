@@ -409,6 +409,46 @@ private slots:
         PRUEFE_MELDUNGEN(m);
     }
 
+    // A docked window whose making or Start raises: the error shows and the
+    // tabs come back, as no window is open that would give them back.
+    void angedocktesModulMitFehler_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<bool>("erzeugen"); // the making raises; otherwise Start
+        QTest::newRow("Benutzerrechte, Start") << "actBenutzerrechte_mutieren" << false;
+        QTest::newRow("Gruppenrechte, Start") << "actGruppenrechte_mutieren" << false;
+        QTest::newRow("Benutzerrechte, Erzeugen") << "actBenutzerrechte_mutieren" << true;
+        QTest::newRow("Mitarbeiterfenster, Erzeugen") << "actMitarbeiter_suchen" << true;
+        QTest::newRow("Mitarbeiterfenster, Start") << "actMitarbeiter_suchen" << false;
+    }
+
+    void angedocktesModulMitFehler()
+    {
+        QFETCH(QString, aktion);
+        QFETCH(bool, erzeugen);
+        SkriptMeldungen m;
+        const QString text = QStringLiteral("Lost connection to server during query");
+        const auto wirft = [text] { throw DatenbankFehler(text); };
+        const auto macht = [text, erzeugen](QWidget* fenster) -> QWidget* {
+            if (erzeugen)
+                throw DatenbankFehler(text);
+            return fenster;
+        };
+        TFMain::Benutzerrechte = {nullptr, wirft, [this, macht] { return macht(m_benutzerrechte); }};
+        TFMain::Gruppenrechte = {nullptr, wirft, [this, macht] { return macht(m_gruppenrechte); }};
+        TFMain::Mitarbeiterverwaltung = {nullptr, [wirft](const QString&, const QString&) { wirft(); },
+                                         [this, macht] { return macht(m_mitarbeiter); }};
+        g_antwort1 = QStringLiteral("Neu");
+        m.antworte(Meldungen::Ok);
+
+        this->aktion(aktion)->trigger();
+
+        QCOMPARE(m.boxen().size(), 1);
+        QCOMPARE(m.boxen().first().text, text);
+        QCOMPARE(ribbonZustand(), QStringLiteral("frei"));
+        PRUEFE_MELDUNGEN(m);
+    }
+
     void andockenFuelltClientflaeche()
     {
         auto* panel = FMain->findChild<QWidget*>(QStringLiteral("Formularpanel"));
