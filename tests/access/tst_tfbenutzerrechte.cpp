@@ -965,6 +965,17 @@ private slots:
         QCOMPARE(TestDatenbank::wert(QStringLiteral("SELECT @in_transaktion")), QStringLiteral("1"));
     }
 
+    // A session ended while the window stood idle: the first save opens the
+    // connection again and goes through, as nothing of it had been sent.
+    void getoetetVorDemSpeichern()
+    {
+        zeige(QStringLiteral("aamsel"));
+        TestDatenbank::programmverbindungBeenden();
+        sperren();
+        QVERIFY(notizGezeigt());
+        QCOMPARE(ma("GESPERRT", "amsel"), QStringLiteral("J"));
+    }
+
     // What the editor sets is what the sign-in checks.
     void anmeldenMitGesetztemPasswortDannGesperrt()
     {

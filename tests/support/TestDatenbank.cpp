@@ -108,6 +108,16 @@ void entfernen()
     g_name.clear();
 }
 
+void programmverbindungBeenden()
+{
+    const QString id = wert(QStringLiteral("Select CONNECTION_ID()"));
+    if (id.toLongLong() <= 0)
+        throw DatenbankFehler(QStringLiteral("Keine Verbindungsnummer"));
+    // A number read from the server, written as the statement's argument:
+    // KILL takes no placeholder.
+    verwaltung(QStringLiteral("KILL %1").arg(id.toLongLong()));
+}
+
 void ausfuehren(const QString& sql)
 {
     DbAbfrage q(FDM->MyCon);

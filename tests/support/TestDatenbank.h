@@ -32,6 +32,9 @@ void entfernen();
 
 // Loads more SQL (a file) into the test database with the command-line client.
 void ladeSqlDatei(const QString& pfad);
+// Another client ends FDM.MyCon's session, as an administrator, a restarted
+// server or an idle timeout would; the program notices at its next statement.
+void programmverbindungBeenden();
 // Runs one statement on FDM.MyCon; raises DatenbankFehler on failure.
 void ausfuehren(const QString& sql);
 // The same with values bound by name.
