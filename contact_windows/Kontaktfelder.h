@@ -67,7 +67,8 @@ public:
     Kontaktfelder(QWidget* fenster, const Teile& teile);
 
     // The salutation and title lists, active entries by position; the keys
-    // become those of their first entries.
+    // become those of their first entries. Called at every Start, it also
+    // starts the postcode field's state of the run afresh.
     void Vorgaben_laden();
     // The keys, the postcode with place and country, and the remarks of the
     // record.
@@ -124,6 +125,8 @@ private:
     bool PLZ_aus_Auswahl();
     void Picker_zeigen(const QString& PLZ);
     QString AnmerkungenRoh() const;
+    // The remarks' text field, of whichever kind; none without remarks.
+    QWidget* AnmerkungenFeld() const;
 
     Teile m_t;
     // Whether the user has picked or typed in the lists since Vorgaben_laden.

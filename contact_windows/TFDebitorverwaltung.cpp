@@ -139,6 +139,11 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
         ui->lblDSGeloescht->setVisible(Kontakt->Geloescht);
         show();
         activateWindow();
+        // Leaving the salutation, title or postcode field looks its text up
+        // and replaces the key shown: a run must not begin in one of them,
+        // where the focus of the run before or the first tab stop would
+        // put it.
+        ui->edFirma->setFocus();
     });
 }
 
