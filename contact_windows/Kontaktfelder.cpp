@@ -2,7 +2,6 @@
 
 #include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
 #include "contacts/TKontakt.h"
-#include "contacts/TfdmKontakt.h"
 #include "core/TFMainSchnittstelle.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
@@ -118,18 +117,6 @@ void Kontaktfelder::Vorgaben_laden()
     sTitel_ID = m_t.quTitel->feldText(QStringLiteral("TITEL_ID"));
 }
 
-void Kontaktfelder::Suchergebnis_pruefen(const QString& Suche)
-{
-    const DbAbfrage* q = fdmKontakt ? fdmKontakt->quKontakt : nullptr;
-    if (q && q->isOpen())
-        return;
-    const QString text = q ? q->letzterFehler() : QString();
-    throw DatenbankFehler(!text.isEmpty() ? text
-                                          : QStringLiteral("Die ") + Suche
-                                                + QStringLiteral(" ist fehlgeschlagen: die Datenbank hat die Suche "
-                                                                 "nicht ausgeführt."));
-}
-
 bool Kontaktfelder::Eintrag_waehlen(DbAbfrage* abfrage, const QString& Schluesselfeld, const QString& Schluessel,
                                     SuchKombobox* liste)
 {
@@ -186,7 +173,9 @@ bool Kontaktfelder::Mussfelder_gefuellt(std::initializer_list<const QLineEdit*> 
     for (const QLineEdit* e : felder)
         if (e->text().isEmpty())
             return false;
-    return !sPLZ_ID.isEmpty();
+    // A key whose row names no place (or no row at all, as a dangling key
+    // loaded with the contact) is no address.
+    return !sPLZ_ID.isEmpty() && !m_t.edOrt->text().isEmpty();
 }
 
 void Kontaktfelder::Mussfelder_warnen()

@@ -83,7 +83,7 @@ public:
     void uebernehmen(TKontakt& k) const;
 
     // The save's test of its required fields: every one holds text, and the
-    // postcode has named a place (without one there is no key to save).
+    // postcode has named a place: a postcode key, and a place beside it.
     // Mussfelder_warnen shows the save's message when the test fails.
     bool Mussfelder_gefuellt(std::initializer_list<const QLineEdit*> felder) const;
     static void Mussfelder_warnen();
@@ -97,12 +97,6 @@ public:
     // selection) when no entry has it.
     static bool Eintrag_waehlen(DbAbfrage* abfrage, const QString& Schluesselfeld, const QString& Schluessel,
                                 SuchKombobox* liste);
-
-    // After the contact record's search: the search drops the database's
-    // refusal and leaves a closed result, which is a failure, raised with
-    // the driver's text (or, lacking one, "Die <Suche> ist fehlgeschlagen:
-    // ..."), not "nobody found".
-    static void Suchergebnis_pruefen(const QString& Suche);
 
     // The handlers, connected by the component itself.
     void edPLZEnter();
