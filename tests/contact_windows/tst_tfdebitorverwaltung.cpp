@@ -199,9 +199,6 @@ private slots:
     {
         fx = std::make_unique<Programmfixture>(QStringLiteral("tfdebitorverwaltung"));
         Kontaktfensterhilfe::vorgabenAnlegen();
-        // A postcode whose row names no place.
-        TestDatenbank::ausfuehren(QStringLiteral(
-            "INSERT INTO PLZ (PLZ_ID, PLZ, ORT, BUNDESLAND, LAENDER_ID) VALUES (6, \"77777\", \"\", \"\", 1)"));
     }
 
     void cleanupTestCase()
