@@ -2,7 +2,6 @@
 
 #include "contact_windows/TFPLZ_Ort_Auswaehlen.h"
 #include "contacts/TKontakt.h"
-#include "contacts/TfdmKontakt.h"
 #include "core/TFMainSchnittstelle.h"
 #include "platform/DbAbfrage.h"
 #include "platform/Fehleranzeige.h"
@@ -12,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
@@ -44,10 +44,28 @@ Kontaktfelder::Kontaktfelder(QWidget* fenster, const Teile& teile) : QObject(fen
     connect(m_t.jvDBSearchCB_Titel, &QComboBox::activated, this, [this] { m_titelGeaendert = true; });
     connect(m_t.jvDBSearchCB_Titel->lineEdit(), &QLineEdit::textEdited, this, [this] { m_titelGeaendert = true; });
     m_t.edPLZ->installEventFilter(this);
+    if (QWidget* anmerkungen = AnmerkungenFeld())
+        anmerkungen->installEventFilter(this);
 }
 
 bool Kontaktfelder::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (objekt == AnmerkungenFeld() && ereignis->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::InsertLineSeparator)) {
+        // Shift+Return would break the line with a line separator, which no
+        // other program reading the remarks takes for a line break: every
+        // break the user types is a paragraph, stored as CR LF.
+        const auto absatz = [](auto* feld) {
+            if (!feld || feld->isReadOnly())
+                return false;
+            QTextCursor c = feld->textCursor();
+            c.insertBlock();
+            feld->setTextCursor(c);
+            return true;
+        };
+        if (absatz(m_t.reAnmerkungen) || absatz(m_t.memoAnmerkungen))
+            return true;
+    }
     if (objekt == m_t.edPLZ) {
         if (ereignis->type() == QEvent::FocusIn) {
             // Coming back from another window is not entering the field: a
@@ -80,6 +98,12 @@ void Kontaktfelder::Vorgaben_laden()
 {
     m_anredeGeaendert = false;
     m_titelGeaendert = false;
+    // A run starts afresh: the postcode entered, and how the field was left,
+    // in the run before must not decide whether this run's typing is looked
+    // up (a window closed with the cursor in the field counts as left to
+    // another window).
+    sAktuelle_PLZ.clear();
+    m_plzAnderesFenster = false;
 
     m_t.quAnrede->setSQL(
         QStringLiteral("Select * From VORGABEN_ANREDE Where INAKTIV <> \"J\" Order by POSITION ASC"));
@@ -91,18 +115,6 @@ void Kontaktfelder::Vorgaben_laden()
     m_t.quTitel->open();
     m_t.quTitel->first();
     sTitel_ID = m_t.quTitel->feldText(QStringLiteral("TITEL_ID"));
-}
-
-void Kontaktfelder::Suchergebnis_pruefen(const QString& Suche)
-{
-    const DbAbfrage* q = fdmKontakt ? fdmKontakt->quKontakt : nullptr;
-    if (q && q->isOpen())
-        return;
-    const QString text = q ? q->letzterFehler() : QString();
-    throw DatenbankFehler(!text.isEmpty() ? text
-                                          : QStringLiteral("Die ") + Suche
-                                                + QStringLiteral(" ist fehlgeschlagen: die Datenbank hat die Suche "
-                                                                 "nicht ausgeführt."));
 }
 
 bool Kontaktfelder::Eintrag_waehlen(DbAbfrage* abfrage, const QString& Schluesselfeld, const QString& Schluessel,
@@ -130,6 +142,8 @@ void Kontaktfelder::anzeigen(const TKontakt& k)
     m_t.edLand->setText(k.Land);
     sPLZ_ID = k.PLZ_ID;
     m_t.edPLZ->setText(k.PLZ);
+    // What the field shows now is what a focus that stays in it entered.
+    sAktuelle_PLZ = k.PLZ;
     m_t.edOrt->setText(k.Ort);
     Anmerkungen_anzeigen(k.Anmerkungen);
 }
@@ -151,6 +165,7 @@ void Kontaktfelder::leeren()
     m_t.edOrt->clear();
     Anmerkungen_anzeigen(QString());
     sPLZ_ID.clear();
+    sAktuelle_PLZ.clear();
 }
 
 bool Kontaktfelder::Mussfelder_gefuellt(std::initializer_list<const QLineEdit*> felder) const
@@ -158,7 +173,9 @@ bool Kontaktfelder::Mussfelder_gefuellt(std::initializer_list<const QLineEdit*> 
     for (const QLineEdit* e : felder)
         if (e->text().isEmpty())
             return false;
-    return !sPLZ_ID.isEmpty();
+    // A key whose row names no place (or no row at all, as a dangling key
+    // loaded with the contact) is no address.
+    return !sPLZ_ID.isEmpty() && !m_t.edOrt->text().isEmpty();
 }
 
 void Kontaktfelder::Mussfelder_warnen()
@@ -187,6 +204,13 @@ void Kontaktfelder::uebernehmen(TKontakt& k) const
 // hold no-break spaces and line separators; the text field's plain text
 // would turn all three into something else. What the field holds is read
 // raw instead: its paragraph breaks are the only characters it made itself.
+QWidget* Kontaktfelder::AnmerkungenFeld() const
+{
+    if (m_t.reAnmerkungen)
+        return m_t.reAnmerkungen;
+    return m_t.memoAnmerkungen;
+}
+
 QString Kontaktfelder::AnmerkungenRoh() const
 {
     const QTextDocument* d = m_t.reAnmerkungen ? m_t.reAnmerkungen->document()

@@ -67,7 +67,8 @@ public:
     Kontaktfelder(QWidget* fenster, const Teile& teile);
 
     // The salutation and title lists, active entries by position; the keys
-    // become those of their first entries.
+    // become those of their first entries. Called at every Start, it also
+    // starts the postcode field's state of the run afresh.
     void Vorgaben_laden();
     // The keys, the postcode with place and country, and the remarks of the
     // record.
@@ -82,7 +83,7 @@ public:
     void uebernehmen(TKontakt& k) const;
 
     // The save's test of its required fields: every one holds text, and the
-    // postcode has named a place (without one there is no key to save).
+    // postcode has named a place: a postcode key, and a place beside it.
     // Mussfelder_warnen shows the save's message when the test fails.
     bool Mussfelder_gefuellt(std::initializer_list<const QLineEdit*> felder) const;
     static void Mussfelder_warnen();
@@ -96,12 +97,6 @@ public:
     // selection) when no entry has it.
     static bool Eintrag_waehlen(DbAbfrage* abfrage, const QString& Schluesselfeld, const QString& Schluessel,
                                 SuchKombobox* liste);
-
-    // After the contact record's search: the search drops the database's
-    // refusal and leaves a closed result, which is a failure, raised with
-    // the driver's text (or, lacking one, "Die <Suche> ist fehlgeschlagen:
-    // ..."), not "nobody found".
-    static void Suchergebnis_pruefen(const QString& Suche);
 
     // The handlers, connected by the component itself.
     void edPLZEnter();
@@ -124,6 +119,8 @@ private:
     bool PLZ_aus_Auswahl();
     void Picker_zeigen(const QString& PLZ);
     QString AnmerkungenRoh() const;
+    // The remarks' text field, of whichever kind; none without remarks.
+    QWidget* AnmerkungenFeld() const;
 
     Teile m_t;
     // Whether the user has picked or typed in the lists since Vorgaben_laden.

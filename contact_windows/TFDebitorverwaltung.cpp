@@ -3,6 +3,7 @@
 
 #include "access/Modulschluessel.h"
 #include "contact_windows/Kontaktfelder.h"
+#include "contacts/Kontaktsuche.h"
 #include "contacts/TKontakt.h"
 #include "contacts/TfdmKontakt.h"
 #include "core/Designgroesse.h"
@@ -24,10 +25,98 @@ namespace {
 const Modulschluessel kModul{QStringLiteral("200"), QStringLiteral("011"), 1};
 constexpr int Mindestrecht_Speichern = 64;
 
-bool istGanzzahl(const QString& text)
+// What the window does with a field of its table.
+enum class Art {
+    anzeigen,  // shown only
+    speichern, // shown and saved
+    leeren,    // shown, saved, and emptied for a new debtor
+};
+
+// A control and the record's property it shows: an edit with a text or a
+// check box with a flag.
+struct Feld {
+    QLineEdit* Ui_TFDebitorverwaltung::*edit;
+    QString TgsKontakt::*text;
+    QCheckBox* Ui_TFDebitorverwaltung::*haken;
+    bool TgsKontakt::*flag;
+    Art art;
+};
+
+Feld text(QLineEdit* Ui_TFDebitorverwaltung::*edit, QString TgsKontakt::*text, Art art)
 {
-    static const QRegularExpression muster(QStringLiteral("^[0-9]+$"));
-    return muster.match(text).hasMatch();
+    return {edit, text, nullptr, nullptr, art};
+}
+
+Feld haken(QCheckBox* Ui_TFDebitorverwaltung::*haken, bool TgsKontakt::*flag)
+{
+    return {nullptr, nullptr, haken, flag, Art::speichern};
+}
+
+// The window's fields, once, in the order of the form; show, clearing and
+// save walk them. Salutation, title, postcode with place and country, and
+// the remarks are the contact fields'.
+const QVector<Feld>& felder()
+{
+    using U = Ui_TFDebitorverwaltung;
+    using K = TgsKontakt;
+    constexpr Art zeigen = Art::anzeigen;
+    constexpr Art sichern = Art::speichern;
+    constexpr Art leer = Art::leeren;
+    static const QVector<Feld> f{
+        // Anschrift
+        text(&U::edKundenNr, &K::Kunden_Nr, sichern),
+        text(&U::edFirma, &K::Firma, leer),
+        text(&U::edFirma_Zusatz, &K::Firma_Zusatz, leer),
+        text(&U::edNachname, &K::Nachname, leer),
+        text(&U::edVorname, &K::Vorname, leer),
+        text(&U::edAbteilung, &K::Abteilung, leer),
+        text(&U::edStrasse1, &K::Strasse1, leer),
+        text(&U::edStrasse2, &K::Strasse2, leer),
+        text(&U::edPostfach, &K::Postfach, leer),
+        // Kommunikation
+        text(&U::edTelP, &K::Tel_P, leer),
+        text(&U::edTelG1, &K::Tel_G1, leer),
+        text(&U::edTelG2, &K::Tel_G2, leer),
+        text(&U::edHandy, &K::Handy, leer),
+        text(&U::edFaxG, &K::Fax_G, leer),
+        text(&U::edEMailP, &K::Email_P, leer),
+        text(&U::edEMailG, &K::Email_G, leer),
+        // Konditionen
+        text(&U::edDebitor_ID, &K::Debitor_ID, zeigen),
+        text(&U::edRgEmpfaenger, &K::DebitorNr_RE, zeigen),
+        text(&U::edWaEmpfaenger, &K::DebitorNr_WE, zeigen),
+        text(&U::edDebitor_Shop_ID, &K::Debitor_Shop_ID, zeigen),
+        text(&U::edSkontoT, &K::Skonto_Tage, sichern),
+        text(&U::edSkontoP, &K::Skonto_Prozent, sichern),
+        text(&U::edRabattP, &K::Rabatt_Prozent, sichern),
+        text(&U::edZahlungszielT, &K::Zahlungsziel, sichern),
+        text(&U::edKreditlimitte, &K::Kreditlimit, sichern),
+        haken(&U::cbPortofrei, &K::Portofrei),
+        haken(&U::cbMahnsperre, &K::Mahnsperre),
+        haken(&U::cbLiefersperre, &K::Liefersperre),
+        haken(&U::cbRechnungssperre, &K::Rechnungssperre),
+        haken(&U::cbSammelrechnung, &K::Sammelrechnung),
+        haken(&U::cbAbrechnung_SAP, &K::Abrechnung_SAP),
+        haken(&U::cbAbrechnung_BH, &K::Abrechnung_BH),
+        // Marketing
+        haken(&U::cbWerbung_Brief, &K::Werbung_Brief),
+        haken(&U::cbWerbung_Email, &K::Werbung_Email),
+        haken(&U::cbKursprogramm, &K::Kursprogramm),
+        // Bankdaten
+        text(&U::edBank1, &K::Bank1, sichern),
+        text(&U::edBLZ1, &K::BLZ1, sichern),
+        text(&U::edSwift1, &K::Swift1, sichern),
+        text(&U::edIBAN1, &K::Iban1, sichern),
+        text(&U::edKonto1, &K::Konto1, sichern),
+        text(&U::edKontoinhaber1, &K::Kontoinhaber1, sichern),
+        text(&U::edBank2, &K::Bank2, sichern),
+        text(&U::edBLZ2, &K::BLZ2, sichern),
+        text(&U::edSwift2, &K::Swift2, sichern),
+        text(&U::edIBAN2, &K::Iban2, sichern),
+        text(&U::edKonto2, &K::Konto2, sichern),
+        text(&U::edKontoinhaber2, &K::Kontoinhaber2, sichern),
+    };
+    return f;
 }
 
 }
@@ -122,7 +211,6 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
             // A new debtor starts from the freshly initialised record, never
             // from what the debtor shown before left in the controls.
             Felder_fuellen();
-            m_kontaktfelder->leeren();
             // The keys are those of the lists' first entries; a new debtor
             // has no deleted salutation or title to report, even when a
             // list is empty.
@@ -139,6 +227,11 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
         ui->lblDSGeloescht->setVisible(Kontakt->Geloescht);
         show();
         activateWindow();
+        // Leaving the salutation, title or postcode field looks its text up
+        // and replaces the key shown: a run must not begin in one of them,
+        // where the focus of the run before or the first tab stop would
+        // put it.
+        ui->edFirma->setFocus();
     });
 }
 
@@ -173,10 +266,10 @@ bool TFDebitorverwaltung::Debitor_anzeigen(const QString& Debitor_ID)
 {
     TKontakt& k = *Kontakt;
     k.Suchen(Debitor_ID, QStringLiteral("DEBITOR_ID"), false);
-    Kontaktfelder::Suchergebnis_pruefen(QStringLiteral("Debitorensuche"));
+    Kontaktsuche::Suchergebnis_pruefen(QStringLiteral("Debitorensuche"));
     const bool eindeutig = fdmKontakt->quKontakt->recordCount() == 1;
     k.LadeDaten();
-    const bool gefunden = eindeutig && istGanzzahl(Debitor_ID) && !k.Debitor_ID.isEmpty();
+    const bool gefunden = eindeutig && Kontaktsuche::istSchluesselzahl(Debitor_ID) && !k.Debitor_ID.isEmpty();
 
     m_kontaktfelder->anzeigen(k);
     Felder_fuellen();
@@ -189,65 +282,20 @@ bool TFDebitorverwaltung::Debitor_anzeigen(const QString& Debitor_ID)
 void TFDebitorverwaltung::Felder_fuellen()
 {
     const TKontakt& k = *Kontakt;
-    ui->edKundenNr->setText(k.Kunden_Nr);
-    ui->edFirma->setText(k.Firma);
-    ui->edFirma_Zusatz->setText(k.Firma_Zusatz);
-    ui->edNachname->setText(k.Nachname);
-    ui->edVorname->setText(k.Vorname);
-    ui->edAbteilung->setText(k.Abteilung);
-    ui->edStrasse1->setText(k.Strasse1);
-    ui->edStrasse2->setText(k.Strasse2);
-    ui->edPostfach->setText(k.Postfach);
-
-    ui->edTelP->setText(k.Tel_P);
-    ui->edTelG1->setText(k.Tel_G1);
-    ui->edTelG2->setText(k.Tel_G2);
-    ui->edHandy->setText(k.Handy);
-    ui->edFaxG->setText(k.Fax_G);
-    ui->edEMailP->setText(k.Email_P);
-    ui->edEMailG->setText(k.Email_G);
-
-    ui->edDebitor_ID->setText(k.Debitor_ID);
-    ui->edRgEmpfaenger->setText(k.DebitorNr_RE);
-    ui->edWaEmpfaenger->setText(k.DebitorNr_WE);
-    ui->edDebitor_Shop_ID->setText(k.Debitor_Shop_ID);
-    ui->edSkontoT->setText(k.Skonto_Tage);
-    ui->edSkontoP->setText(k.Skonto_Prozent);
-    ui->edRabattP->setText(k.Rabatt_Prozent);
-    ui->edZahlungszielT->setText(k.Zahlungsziel);
-    ui->edKreditlimitte->setText(k.Kreditlimit);
-    ui->cbPortofrei->setChecked(k.Portofrei);
-    ui->cbMahnsperre->setChecked(k.Mahnsperre);
-    ui->cbLiefersperre->setChecked(k.Liefersperre);
-    ui->cbRechnungssperre->setChecked(k.Rechnungssperre);
-    ui->cbSammelrechnung->setChecked(k.Sammelrechnung);
-    ui->cbAbrechnung_SAP->setChecked(k.Abrechnung_SAP);
-    ui->cbAbrechnung_BH->setChecked(k.Abrechnung_BH);
-
-    ui->cbWerbung_Brief->setChecked(k.Werbung_Brief);
-    ui->cbWerbung_Email->setChecked(k.Werbung_Email);
-    ui->cbKursprogramm->setChecked(k.Kursprogramm);
-
-    ui->edBank1->setText(k.Bank1);
-    ui->edBLZ1->setText(k.BLZ1);
-    ui->edSwift1->setText(k.Swift1);
-    ui->edIBAN1->setText(k.Iban1);
-    ui->edKonto1->setText(k.Konto1);
-    ui->edKontoinhaber1->setText(k.Kontoinhaber1);
-    ui->edBank2->setText(k.Bank2);
-    ui->edBLZ2->setText(k.BLZ2);
-    ui->edSwift2->setText(k.Swift2);
-    ui->edIBAN2->setText(k.Iban2);
-    ui->edKonto2->setText(k.Konto2);
-    ui->edKontoinhaber2->setText(k.Kontoinhaber2);
+    for (const Feld& f : felder()) {
+        if (f.edit)
+            ((*ui).*f.edit)->setText(k.*f.text);
+        else
+            ((*ui).*f.haken)->setChecked(k.*f.flag);
+    }
 }
 
 void TFDebitorverwaltung::Felder_leeren()
 {
-    for (QLineEdit* e : {ui->edFirma, ui->edFirma_Zusatz, ui->edNachname, ui->edVorname, ui->edAbteilung,
-                         ui->edPostfach, ui->edStrasse1, ui->edStrasse2, ui->edLand, ui->edPLZ, ui->edOrt, ui->edTelP,
-                         ui->edTelG1, ui->edTelG2, ui->edFaxG, ui->edHandy, ui->edEMailP, ui->edEMailG})
-        e->clear();
+    for (const Feld& f : felder())
+        if (f.art == Art::leeren)
+            ((*ui).*f.edit)->clear();
+    m_kontaktfelder->leeren();
 }
 
 // ---------------------------------------------------------------------------
@@ -256,8 +304,7 @@ void TFDebitorverwaltung::Felder_leeren()
 
 bool TFDebitorverwaltung::Mussfelder_pruefen()
 {
-    return m_kontaktfelder->Mussfelder_gefuellt({ui->edFirma, ui->edStrasse1, ui->edPLZ, ui->edTelG1})
-        && !ui->edOrt->text().isEmpty();
+    return m_kontaktfelder->Mussfelder_gefuellt({ui->edFirma, ui->edStrasse1, ui->edPLZ, ui->edTelG1});
 }
 
 void TFDebitorverwaltung::btnSpeichernClick()
@@ -269,54 +316,19 @@ void TFDebitorverwaltung::btnSpeichernClick()
         return;
     }
 
-    // In the order of the form. Salutation, title, postcode with place and
-    // country, and the remarks come from the contact fields; the remarks go
-    // back as loaded while unedited.
+    // Salutation, title, postcode with place and country, and the remarks
+    // come from the contact fields; the remarks go back as loaded while
+    // unedited.
     TKontakt& k = *Kontakt;
     m_kontaktfelder->uebernehmen(k);
-    k.Kunden_Nr = ui->edKundenNr->text();
-    k.Nachname = ui->edNachname->text();
-    k.Vorname = ui->edVorname->text();
-    k.Firma = ui->edFirma->text();
-    k.Firma_Zusatz = ui->edFirma_Zusatz->text();
-    k.Abteilung = ui->edAbteilung->text();
-    k.Postfach = ui->edPostfach->text();
-    k.Strasse1 = ui->edStrasse1->text();
-    k.Strasse2 = ui->edStrasse2->text();
-    k.Tel_P = ui->edTelP->text();
-    k.Tel_G1 = ui->edTelG1->text();
-    k.Tel_G2 = ui->edTelG2->text();
-    k.Fax_G = ui->edFaxG->text();
-    k.Handy = ui->edHandy->text();
-    k.Email_P = ui->edEMailP->text();
-    k.Email_G = ui->edEMailG->text();
-    k.Skonto_Tage = ui->edSkontoT->text();
-    k.Skonto_Prozent = ui->edSkontoP->text();
-    k.Rabatt_Prozent = ui->edRabattP->text();
-    k.Zahlungsziel = ui->edZahlungszielT->text();
-    k.Kreditlimit = ui->edKreditlimitte->text();
-    k.Portofrei = ui->cbPortofrei->isChecked();
-    k.Mahnsperre = ui->cbMahnsperre->isChecked();
-    k.Liefersperre = ui->cbLiefersperre->isChecked();
-    k.Rechnungssperre = ui->cbRechnungssperre->isChecked();
-    k.Sammelrechnung = ui->cbSammelrechnung->isChecked();
-    k.Abrechnung_SAP = ui->cbAbrechnung_SAP->isChecked();
-    k.Abrechnung_BH = ui->cbAbrechnung_BH->isChecked();
-    k.Werbung_Brief = ui->cbWerbung_Brief->isChecked();
-    k.Werbung_Email = ui->cbWerbung_Email->isChecked();
-    k.Kursprogramm = ui->cbKursprogramm->isChecked();
-    k.Bank1 = ui->edBank1->text();
-    k.BLZ1 = ui->edBLZ1->text();
-    k.Swift1 = ui->edSwift1->text();
-    k.Iban1 = ui->edIBAN1->text();
-    k.Konto1 = ui->edKonto1->text();
-    k.Kontoinhaber1 = ui->edKontoinhaber1->text();
-    k.Bank2 = ui->edBank2->text();
-    k.BLZ2 = ui->edBLZ2->text();
-    k.Swift2 = ui->edSwift2->text();
-    k.Iban2 = ui->edIBAN2->text();
-    k.Konto2 = ui->edKonto2->text();
-    k.Kontoinhaber2 = ui->edKontoinhaber2->text();
+    for (const Feld& f : felder()) {
+        if (f.art == Art::anzeigen)
+            continue;
+        if (f.edit)
+            k.*f.text = ((*ui).*f.edit)->text();
+        else
+            k.*f.flag = ((*ui).*f.haken)->isChecked();
+    }
 
     // The record shows its own notice, or its own failure message.
     k.SpeichereDaten();

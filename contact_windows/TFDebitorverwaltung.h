@@ -49,6 +49,8 @@ private:
     // Puts the record's values into the controls that show them, but for
     // those of the contact fields.
     void Felder_fuellen();
+    // Empties what a new debtor starts without, the contact fields' postcode,
+    // place, country and remarks among them.
     void Felder_leeren();
     bool Mussfelder_pruefen();
 

@@ -4,6 +4,7 @@
 
 #include "access/Modulschluessel.h"
 #include "contact_windows/Kontaktfelder.h"
+#include "contacts/Kontaktsuche.h"
 #include "contacts/TKontakt.h"
 #include "contacts/TfdmKontakt.h"
 #include "core/Designgroesse.h"
@@ -186,7 +187,7 @@ void TFMitarbeiterverwaltung::Mitarbeiter_anzeigen(const QString& Mitarbeiter_ID
 {
     TKontakt& k = *Kontakt;
     k.Suchen(Mitarbeiter_ID, QStringLiteral("MITARBEITER_ID"), false);
-    Kontaktfelder::Suchergebnis_pruefen(QStringLiteral("Mitarbeitersuche"));
+    Kontaktsuche::Suchergebnis_pruefen(QStringLiteral("Mitarbeitersuche"));
     k.LadeDaten();
 
     m_kontaktfelder->anzeigen(k);

@@ -9,11 +9,11 @@
 #include "core/TFKurzmeldung.h"
 #include "platform/Textwerkzeuge.h"
 #include "contacts/Kontaktfeldtabelle.h"
+#include "contacts/Kontaktsuche.h"
 #include "contacts/TfdmKontakt.h"
 #include "core/ToolHashMD5.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 namespace {
 
@@ -245,15 +245,6 @@ QString ergebnisspalte(const QString& art, const QString& name)
     return QString();
 }
 
-// A whole key written the way the server writes it ("5", never "05" or
-// "+5"): matching it exactly as a pattern is the same as comparing the
-// number, and the number can use the key's index.
-bool istSchluesselzahl(const QString& text)
-{
-    static const QRegularExpression muster(QStringLiteral("^(0|[1-9][0-9]{0,17})$"));
-    return muster.match(text).hasMatch();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -319,7 +310,7 @@ void TKontakt::Suchen(const QString& Suchbegriff, const QString& DBIndexfeld, bo
             such ? QString(QLatin1String(such->spalte)) : ergebnisspalte(KontaktArt, DBIndexfeld);
         if (sortierspalte.isEmpty())
             return;
-        const bool alsZahl = such && !such->praefix && istSchluesselzahl(Suchbegriff);
+        const bool alsZahl = such && !such->praefix && Kontaktsuche::istSchluesselzahl(Suchbegriff);
 
         QString sql = QStringLiteral("Select ") + suchspalten(KontaktArt) + QStringLiteral("\nfrom ") + tabelle
                       + QStringLiteral(", KONTAKTDATEN, PLZ, LAENDER, VORGABEN_ANREDE, VORGABEN_TITEL");

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -35,7 +36,9 @@ const QString kTitelGeloescht =
 // A window as the contact windows hand their controls over.
 class Testfenster : public QWidget {
 public:
-    explicit Testfenster(bool nurNachEingabe, bool fokusNachKnopf)
+    // schlichteAnmerkungen: the remarks in a plain text field, as the
+    // debtor window has them, instead of a rich text field.
+    explicit Testfenster(bool nurNachEingabe, bool fokusNachKnopf, bool schlichteAnmerkungen = false)
     {
         auto* l = new QVBoxLayout(this);
         const auto edit = [&](const char* name) {
@@ -63,9 +66,14 @@ public:
         Land = edit("edLand");
         TelP = edit("edTelP");
         Anderes = edit("edAnderes");
-        Anmerkungen = new QTextEdit(this);
-        Anmerkungen->setAcceptRichText(false);
-        l->addWidget(Anmerkungen);
+        if (schlichteAnmerkungen) {
+            Memo = new QPlainTextEdit(this);
+            l->addWidget(Memo);
+        } else {
+            Anmerkungen = new QTextEdit(this);
+            Anmerkungen->setAcceptRichText(false);
+            l->addWidget(Anmerkungen);
+        }
 
         Kontaktfelder::Teile t{PLZ,
                                Ort,
@@ -79,6 +87,7 @@ public:
                                neueAbfrage(this, QStringLiteral("quPLZ")),
                                kTitelGeloescht};
         t.reAnmerkungen = Anmerkungen;
+        t.memoAnmerkungen = Memo;
         t.FokusNachPLZKnopf = fokusNachKnopf ? TelP : nullptr;
         t.NachschlagenNurNachEingabe = nurNachEingabe;
         felder = new Kontaktfelder(this, t);
@@ -92,7 +101,8 @@ public:
     QToolButton* Knopf;
     SuchKombobox* Anrede;
     SuchKombobox* Titel;
-    QTextEdit* Anmerkungen;
+    QTextEdit* Anmerkungen = nullptr;
+    QPlainTextEdit* Memo = nullptr;
     Kontaktfelder* felder;
 };
 
@@ -104,9 +114,9 @@ class TstKontaktfelder : public QObject {
     std::unique_ptr<Programmfixture> fx;
     std::unique_ptr<Testfenster> w;
 
-    void fensterZeigen(bool nurNachEingabe = true, bool fokusNachKnopf = true)
+    void fensterZeigen(bool nurNachEingabe = true, bool fokusNachKnopf = true, bool schlichteAnmerkungen = false)
     {
-        w = std::make_unique<Testfenster>(nurNachEingabe, fokusNachKnopf);
+        w = std::make_unique<Testfenster>(nurNachEingabe, fokusNachKnopf, schlichteAnmerkungen);
         w->felder->Vorgaben_laden();
         w->show();
         wiederAktivieren(w.get());
@@ -410,33 +420,49 @@ private slots:
 
     // Remarks: unedited, written back exactly as loaded (CR LF, no-break
     // space, line separator, a lone LF); edited, every character as it
-    // stands and the line breaks as CR LF.
+    // stands and the line breaks as CR LF, also a break typed with Shift,
+    // in either kind of text field.
     void anmerkungen_data()
     {
         QTest::addColumn<QString>("geladen");
-        QTest::addColumn<QString>("getippt"); // typed at the end of the first line
+        QTest::addColumn<QString>("getippt"); // at the end of the first line; LF: Return, U+2028: Shift+Return
+        QTest::addColumn<bool>("schlicht");    // a plain text field
         QTest::addColumn<QString>("gespeichert");
         const QString roh = QStringLiteral("Zeile 1\r\nZeile\u00a02\u2028weiter\nEnde\r\n");
-        QTest::newRow("unverändert") << roh << "" << roh;
+        QTest::newRow("unverändert") << roh << "" << false << roh;
         QTest::newRow("bearbeitet")
-            << roh << "!" << QStringLiteral("Zeile 1!\r\nZeile\u00a02\u2028weiter\r\nEnde\r\n");
-        QTest::newRow("leer, dann getippt") << "" << "neu" << "neu";
+            << roh << "!" << false << QStringLiteral("Zeile 1!\r\nZeile\u00a02\u2028weiter\r\nEnde\r\n");
+        QTest::newRow("leer, dann getippt") << "" << "neu" << false << "neu";
+        QTest::newRow("Zeilenumbruch") << "" << "a\nb" << false << "a\r\nb";
+        QTest::newRow("Umschalt+Eingabe")
+            << roh << QStringLiteral("!\u2028neu") << false
+            << QStringLiteral("Zeile 1!\r\nneu\r\nZeile\u00a02\u2028weiter\r\nEnde\r\n");
+        QTest::newRow("Umschalt+Eingabe, schlichtes Feld")
+            << roh << QStringLiteral("!\u2028neu") << true
+            << QStringLiteral("Zeile 1!\r\nneu\r\nZeile\u00a02\u2028weiter\r\nEnde\r\n");
     }
 
     void anmerkungen()
     {
         QFETCH(QString, geladen);
         QFETCH(QString, getippt);
+        QFETCH(bool, schlicht);
         QFETCH(QString, gespeichert);
-        fensterZeigen();
+        fensterZeigen(true, true, schlicht);
         w->felder->anzeigen(kontakt(geladen));
-        QTextEdit* e = w->Anmerkungen;
+        QWidget* e = schlicht ? static_cast<QWidget*>(w->Memo) : w->Anmerkungen;
         e->setFocus();
-        QTextCursor c = e->textCursor();
-        c.movePosition(QTextCursor::Start);
-        c.movePosition(QTextCursor::EndOfBlock);
-        e->setTextCursor(c);
-        QTest::keyClicks(e, getippt);
+        QTRY_VERIFY(e->hasFocus());
+        QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_End);
+        for (const QChar z : getippt) {
+            if (z == QLatin1Char('\n'))
+                QTest::keyClick(e, Qt::Key_Return);
+            else if (z == QChar::LineSeparator)
+                QTest::keyClick(e, Qt::Key_Return, Qt::ShiftModifier);
+            else
+                QTest::keyClicks(e, QString(z));
+        }
         TKontakt k;
         w->felder->uebernehmen(k);
         QCOMPARE(k.Anmerkungen, gespeichert);

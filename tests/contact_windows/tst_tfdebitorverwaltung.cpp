@@ -124,6 +124,30 @@ QString debitor(const Werte& kontakt = {}, const Werte& debitorzeile = {})
 
 QString kontaktVon(const QString& id) { return deb(QStringLiteral("KONTAKTDATEN_ID"), id); }
 
+// Every column of one row, named "TABELLE.SPALTE", as the program reads them.
+QMap<QString, QString> zeile(const QString& tabelle, const QString& schluesselSpalte, const QString& schluessel)
+{
+    DbAbfrage q(FDM->MyCon);
+    q.setSQL(QStringLiteral("Select * from ") + tabelle + QStringLiteral(" where ") + schluesselSpalte
+             + QStringLiteral(" = :k"));
+    q.setText(QStringLiteral("k"), schluessel);
+    q.open();
+    QMap<QString, QString> werte;
+    for (const QString& spalte : q.feldNamen())
+        werte.insert(tabelle + QLatin1Char('.') + spalte, q.feldText(spalte));
+    return werte;
+}
+
+// The columns of the row that hold the value.
+QStringList spaltenMit(const QMap<QString, QString>& werte, const QString& wert)
+{
+    QStringList spalten;
+    for (auto it = werte.cbegin(); it != werte.cend(); ++it)
+        if (it.value() == wert)
+            spalten << it.key();
+    return spalten;
+}
+
 // The window's controls, found by their names.
 struct Fenster : Kontaktfensterhilfe::Steuerelemente<TFDebitorverwaltung> {
     Fenster() : Steuerelemente(FDebitorverwaltung) {}
@@ -159,6 +183,15 @@ class TstTFDebitorverwaltung : public QObject {
         // The picker of an earlier test may still count as the active
         // window for a moment after it has closed.
         QTRY_VERIFY(QApplication::activeWindow() == FDebitorverwaltung);
+    }
+
+    // The window as the program makes it at its start, before its first
+    // Start.
+    void neuesFenster()
+    {
+        QWidget* eltern = FDebitorverwaltung->parentWidget();
+        delete FDebitorverwaltung.data();
+        FDebitorverwaltung = new TFDebitorverwaltung(eltern);
     }
 
 private slots:
@@ -551,6 +584,8 @@ private slots:
         // it names no place.
         QTest::newRow("führende Null") << "01067" << -2 << "01067" << "Dresden" << "Deutschland" << "4";
         QTest::newRow("ohne führende Null, abgebrochen") << "1067" << -1 << "1067" << "" << "" << "";
+        // One row, but it names no place.
+        QTest::newRow("Ort leer") << "77777" << -2 << "77777" << "" << "Deutschland" << "";
     }
 
     void postleitzahl()
@@ -636,6 +671,42 @@ private slots:
         }
     }
 
+    // Each run starts afresh, with the focus in "Firma": closed with the
+    // cursor in the postcode field, the window looks up the postcode the
+    // next run's user types, also the one the run before had entered, for
+    // another debtor and for a new one.
+    void postleitzahlNachWiederoeffnen_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("anderer Debitor") << false;
+        QTest::newRow("Neu") << true;
+    }
+
+    void postleitzahlNachWiederoeffnen()
+    {
+        QFETCH(bool, neu);
+        starten(QString(), debitor());
+        Fenster f;
+        f.ed("edPLZ")->setFocus();
+        QTRY_VERIFY(f.ed("edPLZ")->hasFocus());
+        FDebitorverwaltung->close();
+
+        const QString hamburg = debitor({{"PLZ_ID", 5}});
+        starten(neu ? QStringLiteral("Neu") : QString(), neu ? QString() : hamburg);
+        QWidget* const fokus = f.w->focusWidget();
+        f.tippe("edPLZ", QStringLiteral("80331"));
+        f.weiter();
+        QCOMPARE(f.ed("edOrt")->text(), QStringLiteral("München"));
+        if (neu)
+            for (const char* name : {"edFirma", "edStrasse1", "edTelG1"})
+                f.tippe(name, QStringLiteral("x"));
+        f.speichern();
+        QVERIFY(m().boxen().isEmpty());
+        const QString id = neu ? TestDatenbank::wert("Select max(DEBITOR_ID) from DEBITOREN") : hamburg;
+        QCOMPARE(kd("PLZ_ID", kontaktVon(id)), QStringLiteral("1"));
+        QCOMPARE(fokus, static_cast<QWidget*>(f.ed("edFirma")));
+    }
+
     // A key handed back that is no whole number names no place, even when
     // the server would read a number from its start; nor does a key no row
     // has.
@@ -716,10 +787,27 @@ private slots:
     }
 
     // A debtor whose salutation and title were marked inactive: the messages,
-    // empty boxes, and the old keys saved until the boxes are left; leaving
-    // the empty salutation box finds the empty first entry without a message.
+    // empty boxes, and the old keys saved until the boxes are left, also
+    // when the window is started for the first time in the program's run
+    // (the focus must not begin in the salutation box, whose exit the click
+    // on the save button would be); leaving the empty salutation box finds
+    // the empty first entry without a message.
+    void inaktiveAnredeUndTitel_data()
+    {
+        QTest::addColumn<bool>("ersterStart");
+        QTest::newRow("erster Start im Programmlauf") << true;
+        QTest::newRow("nach einem anderen Debitor") << false;
+    }
+
     void inaktiveAnredeUndTitel()
     {
+        QFETCH(bool, ersterStart);
+        if (ersterStart) {
+            neuesFenster();
+        } else {
+            starten(QString(), debitor());
+            FDebitorverwaltung->close();
+        }
         const QString id = debitor({{"ANREDE_ID", 4}, {"TITEL_ID", 3}});
         m().antworte(Meldungen::Ok);
         m().antworte(Meldungen::Ok);
@@ -801,6 +889,98 @@ private slots:
         QVERIFY2(m().boxen().at(0).text.contains(QStringLiteral("LAENDER")), qPrintable(m().boxen().at(0).text));
         QVERIFY(!FDebitorverwaltung->isVisible());
         QVERIFY(!Programmfixture::ribbon()->hideTabs());
+    }
+
+    // Every control the save reads goes to its own column: one control at a
+    // time takes a value no column holds (or is the one ticked box), and
+    // after the save exactly its column holds it. The pairs are the form's,
+    // written here, not taken from the window.
+    void jedesFeldInSeineSpalte_data()
+    {
+        QTest::addColumn<QString>("steuer");
+        QTest::addColumn<QString>("spalte"); // TABELLE.SPALTE; empty: the value reaches no column
+        QTest::addColumn<QString>("wert");   // empty: a check box, ticked
+        const auto text = [](const char* steuer, const char* spalte, const QString& wert = QString()) {
+            const QString name = QLatin1String(steuer);
+            QTest::newRow(steuer) << name << QString::fromLatin1(spalte)
+                                  << (wert.isEmpty() ? QStringLiteral("neu:") + name.mid(2) : wert);
+        };
+        const auto haken = [](const char* steuer, const char* spalte) {
+            QTest::newRow(steuer) << QString::fromLatin1(steuer) << QString::fromLatin1(spalte) << QString();
+        };
+        // Shown and saved into the record, but no column of a debtor's.
+        text("edKundenNr", "");
+        text("edFirma", "KONTAKTDATEN.FIRMA");
+        text("edFirma_Zusatz", "KONTAKTDATEN.FIRMA_ZUSATZ");
+        text("edNachname", "KONTAKTDATEN.NACHNAME");
+        text("edVorname", "KONTAKTDATEN.VORNAME");
+        text("edAbteilung", "KONTAKTDATEN.ABTEILUNG");
+        text("edStrasse1", "KONTAKTDATEN.STRASSE1");
+        text("edStrasse2", "KONTAKTDATEN.STRASSE2");
+        text("edPostfach", "KONTAKTDATEN.POSTFACH");
+        text("edTelP", "KONTAKTDATEN.TEL_P");
+        text("edTelG1", "KONTAKTDATEN.TEL_G1");
+        text("edTelG2", "KONTAKTDATEN.TEL_G2");
+        text("edHandy", "KONTAKTDATEN.HANDY");
+        text("edFaxG", "KONTAKTDATEN.FAX_G");
+        text("edEMailP", "KONTAKTDATEN.EMAIL_P");
+        text("edEMailG", "KONTAKTDATEN.EMAIL_G");
+        text("edSkontoT", "DEBITOREN.SKONTO_TAGE", QStringLiteral("4711"));
+        text("edSkontoP", "DEBITOREN.SKONTO_PROZENT", QStringLiteral("4712"));
+        text("edRabattP", "DEBITOREN.RABATT_PROZENT", QStringLiteral("4713"));
+        text("edZahlungszielT", "DEBITOREN.ZAHLUNGSZIEL", QStringLiteral("4714"));
+        text("edKreditlimitte", "DEBITOREN.KREDITLIMIT", QStringLiteral("4715"));
+        haken("cbPortofrei", "DEBITOREN.PORTOFREI");
+        haken("cbMahnsperre", "DEBITOREN.MAHNSPERRE");
+        haken("cbLiefersperre", "DEBITOREN.LIEFERSPERRE");
+        haken("cbRechnungssperre", "DEBITOREN.RECHNUNGSSPERRE");
+        haken("cbSammelrechnung", "DEBITOREN.SAMMELRECHNUNG");
+        haken("cbAbrechnung_SAP", "DEBITOREN.ABRECHNUNG_SAP");
+        haken("cbAbrechnung_BH", "DEBITOREN.ABRECHNUNG_BH");
+        haken("cbWerbung_Brief", "DEBITOREN.WERBUNG_BRIEF");
+        haken("cbWerbung_Email", "DEBITOREN.WERBUNG_EMAIL");
+        haken("cbKursprogramm", "DEBITOREN.KURSPROGRAMM");
+        text("edBank1", "KONTAKTDATEN.BANK1");
+        text("edBLZ1", "KONTAKTDATEN.BLZ1");
+        text("edSwift1", "KONTAKTDATEN.SWIFT1");
+        text("edIBAN1", "KONTAKTDATEN.IBAN1");
+        text("edKonto1", "KONTAKTDATEN.KONTO1");
+        text("edKontoinhaber1", "KONTAKTDATEN.KONTOINHABER1");
+        text("edBank2", "KONTAKTDATEN.BANK2");
+        text("edBLZ2", "KONTAKTDATEN.BLZ2");
+        text("edSwift2", "KONTAKTDATEN.SWIFT2");
+        text("edIBAN2", "KONTAKTDATEN.IBAN2");
+        text("edKonto2", "KONTAKTDATEN.KONTO2");
+        text("edKontoinhaber2", "KONTAKTDATEN.KONTOINHABER2");
+    }
+
+    void jedesFeldInSeineSpalte()
+    {
+        QFETCH(QString, steuer);
+        QFETCH(QString, spalte);
+        QFETCH(QString, wert);
+        const QString id = debitor();
+        starten(QString(), id);
+        Fenster f;
+        for (QCheckBox* h : f.w->findChildren<QCheckBox*>())
+            h->setChecked(false);
+        if (wert.isEmpty())
+            f.cb(qPrintable(steuer))->setChecked(true);
+        else
+            f.ed(qPrintable(steuer))->setText(wert);
+        f.speichern();
+        QVERIFY(m().boxen().isEmpty());
+        QVERIFY(notizGezeigt(QStringLiteral("Gespeichert")));
+
+        const QMap<QString, QString> debitorzeile = zeile(QStringLiteral("DEBITOREN"), QStringLiteral("DEBITOR_ID"), id);
+        if (wert.isEmpty()) {
+            QCOMPARE(spaltenMit(debitorzeile, QStringLiteral("J")), QStringList{spalte});
+            return;
+        }
+        QMap<QString, QString> werte =
+            zeile(QStringLiteral("KONTAKTDATEN"), QStringLiteral("KONTAKTDATEN_ID"), kontaktVon(id));
+        werte.insert(debitorzeile);
+        QCOMPARE(spaltenMit(werte, wert), spalte.isEmpty() ? QStringList() : QStringList{spalte});
     }
 
     // Quotes, backslashes, parameter and comment markers, SQL and line

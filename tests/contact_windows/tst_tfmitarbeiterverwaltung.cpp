@@ -557,7 +557,8 @@ private slots:
 
     // Leaving the postcode field: one place fills place and country; several
     // or none open the picker with the typed postcode; a cancelled picker
-    // leaves no key, and the save is refused.
+    // leaves no key, and the save is refused, as it is for a postcode that
+    // names no place.
     void postleitzahl_data()
     {
         QTest::addColumn<QString>("plz");
@@ -572,6 +573,8 @@ private slots:
         QTest::newRow("mehrere Orte, abgebrochen") << "5400" << -1 << "5400" << "" << "" << "";
         QTest::newRow("kein Ort, abgebrochen") << "99999" << -1 << "99999" << "" << "" << "";
         QTest::newRow("kein Ort, anderer gewählt") << "2009" << 0 << "20095" << "Hamburg" << "Deutschland" << "5";
+        // One row, but it names no place.
+        QTest::newRow("Ort leer") << "77777" << -2 << "77777" << "" << "Deutschland" << "";
     }
 
     void postleitzahl()

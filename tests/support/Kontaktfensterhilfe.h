@@ -39,9 +39,10 @@ inline void wiederAktivieren(QWidget* fenster)
     QVERIFY(QTest::qWaitForWindowActive(oben));
 }
 
-// The lookup rows the contact windows' tests draw on: two countries, five
-// postcodes (two of them "5400"), two active salutations and an inactive
-// one, an active title and an inactive one.
+// The lookup rows the contact windows' tests draw on: two countries, six
+// postcodes (two of them "5400", and "77777", whose row names no place),
+// two active salutations and an inactive one, an active title and an
+// inactive one.
 inline void vorgabenAnlegen()
 {
     TestDatenbank::ausfuehren(
@@ -50,7 +51,8 @@ inline void vorgabenAnlegen()
         QStringLiteral("INSERT INTO PLZ (PLZ_ID, PLZ, ORT, BUNDESLAND, LAENDER_ID) VALUES "
                        "(1, \"80331\", \"München\", \"Bayern\", 1), (2, \"5400\", \"Baden\", \"Aargau\", 2), "
                        "(3, \"5400\", \"Ennetbaden\", \"Aargau\", 2), "
-                       "(4, \"01067\", \"Dresden\", \"Sachsen\", 1), (5, \"20095\", \"Hamburg\", \"Hamburg\", 1)"));
+                       "(4, \"01067\", \"Dresden\", \"Sachsen\", 1), (5, \"20095\", \"Hamburg\", \"Hamburg\", 1), "
+                       "(6, \"77777\", \"\", \"\", 1)"));
     TestDatenbank::ausfuehren(QStringLiteral("INSERT INTO VORGABEN_ANREDE (ANREDE_ID, ANREDE, INAKTIV, POSITION) "
                                              "VALUES (2, \"Herr\", \"N\", 2), (3, \"Frau\", \"N\", 3), "
                                              "(4, \"Firma\", \"J\", 4)"));
