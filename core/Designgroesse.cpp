@@ -1,5 +1,7 @@
 #include "core/Designgroesse.h"
 
+#include "core/Farbschema.h"
+
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +18,7 @@ QSize skaliert(QSize s, qreal faktor)
 
 void schriftenSetzen(QWidget* fenster)
 {
+    Markierungsfarben_setzen();
     QList<QWidget*> alle{fenster};
     alle += fenster->findChildren<QWidget*>();
     // Parents come before their children, so a child that declares no

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,37 @@ QPair<int, int> bedarfUndPlatz(QWidget* w)
     return {bedarf, b->style()->subElementRect(teil, &opt, b).width()};
 }
 
+
+// The contrast of the first row with a text as the view paints it highlighted: the
+// background beside the text against the text's strongest pixel.
+// The selection is set with the view's signals held, so no window reacts.
+double markierterKontrast(QAbstractItemView* view)
+{
+    QAbstractItemModel* m = view->model();
+    const QModelIndex alt = view->currentIndex();
+    QModelIndex zelle;
+    for (int z = 0; z < qMin(m->rowCount(), 5) && !zelle.isValid(); ++z)
+        for (int s = 0; s < m->columnCount() && !zelle.isValid(); ++s)
+            if (!m->index(z, s).data().toString().isEmpty())
+                zelle = m->index(z, s);
+    if (!zelle.isValid())
+        return -1;
+    QImage bild;
+    {
+        const QSignalBlocker still(view->selectionModel());
+        view->selectionModel()->setCurrentIndex(zelle, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        bild = view->viewport()->grab().toImage();
+        view->selectionModel()->setCurrentIndex(alt, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    const qreal skala = bild.devicePixelRatio();
+    const QRect r = view->visualRect(zelle);
+    const QRgb grund = bild.pixel(QPoint(r.right() - 2, r.center().y()) * skala);
+    double best = 1;
+    for (int y = r.top() + 1; y < r.bottom(); ++y)
+        for (int x = r.left() + 1; x < r.right() - 1; ++x)
+            best = qMax(best, kontrast(grund, bild.pixel(QPoint(x, y) * skala)));
+    return best;
+}
 }
 
 class TstFensteransicht : public QObject {
@@ -212,6 +244,37 @@ private slots:
                     if (n->geometry().intersects(text))
                         fehler << QStringLiteral("%1 \"%2\" läuft in %3").arg(name(l), l->text(), n->objectName());
                 }
+            }
+        });
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
+    void markierungen_data() { fensterZeilen(); }
+
+    // The highlighted entry of each list, grid and drop-down reads with a
+    // contrast of at least 4.5 : 1 between text and background.
+    void markierungen()
+    {
+        QFETCH(QString, fenster);
+        QStringList fehler;
+        imFenster(fenster, [&](QWidget* f) {
+            QTest::qWait(20);
+            for (auto* cb : f->findChildren<QComboBox*>()) {
+                if (!cb->isVisibleTo(f) || cb->count() == 0)
+                    continue;
+                cb->showPopup();
+                const double k = markierterKontrast(cb->view());
+                cb->hidePopup();
+                if (k >= 0 && k < 4.5)
+                    fehler << QStringLiteral("%1: %2 : 1").arg(name(cb)).arg(k, 0, 'f', 2);
+            }
+            for (auto* v : f->findChildren<QAbstractItemView*>()) {
+                if (!v->isVisibleTo(f) || qobject_cast<QHeaderView*>(v) || !v->model()
+                    || v->model()->rowCount() == 0)
+                    continue;
+                const double k = markierterKontrast(v);
+                if (k >= 0 && k < 4.5)
+                    fehler << QStringLiteral("%1: %2 : 1").arg(name(v)).arg(k, 0, 'f', 2);
             }
         });
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
