@@ -160,17 +160,15 @@ class TstFensteransicht : public QObject {
                 FMain->setUebergabeparameter2(QStringLiteral("3"));
             };
             angedockt("actMitarbeiter_suchen", fenster);
-        } else if (fenster == QLatin1String("FMitarbeiter_suchen"))
-            modal([&] {
-                // The search lists every employee once something is typed.
-                beimNaechstenModalenFenster([&](QWidget* w) {
-                    QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("edNachname")), QStringLiteral("%%"));
-                    QTest::qWait(50);
-                    pruefung(w);
-                    w->close();
-                });
-                FMitarbeiter_suchen->Start();
+        } else if (fenster == QLatin1String("FMitarbeiter_suchen")) {
+            // The search lists every employee once something is typed.
+            beimNaechstenModalenFenster([&](QWidget* w) {
+                QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("edNachname")), QStringLiteral("%%"));
+                pruefung(w);
+                w->close();
             });
+            FMitarbeiter_suchen->Start();
+        }
         else if (fenster == QLatin1String("FPLZ_Ort_Auswaehlen"))
             modal([] { FPLZ_Ort_Auswaehlen->Start(QStringLiteral("1")); });
         else if (fenster == QLatin1String("FVorgaben"))
@@ -278,6 +276,37 @@ private slots:
             }
         });
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+    void spaltenbreiten_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Benutzerliste") << QStringLiteral("FBenutzerrechte");
+        QTest::newRow("Mitarbeitersuche") << QStringLiteral("FMitarbeiter_suchen");
+    }
+
+    // The grid's columns are sized to fit: together as wide as the grid
+    // shows, none narrower than 100 pixels.
+    void spaltenbreiten()
+    {
+        QFETCH(QString, fenster);
+        QString breiten;
+        int summe = 0, platz = -1, schmalste = 0;
+        imFenster(fenster, [&](QWidget* f) {
+            auto* g = f->findChild<DatenGitter*>(QStringLiteral("JvDBGrid1"));
+            QVERIFY(g);
+            QTRY_VERIFY(g->isVisible());
+            platz = g->viewport()->width();
+            schmalste = platz;
+            for (int i = 0; i < g->horizontalHeader()->count(); ++i) {
+                const int b = g->columnWidth(i);
+                breiten += QString::number(b) + QLatin1Char(' ');
+                summe += b;
+                schmalste = qMin(schmalste, b);
+            }
+        });
+        // Where the columns at their least do not fit, the grid scrolls sideways.
+        const bool passend = summe == platz || summe == 100 * (breiten.count(QLatin1Char(' ')));
+        QVERIFY2(passend && schmalste >= 100, qPrintable(breiten + QStringLiteral("in %1").arg(platz)));
     }
 };
 
