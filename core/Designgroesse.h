@@ -17,6 +17,6 @@ void Designgroesse_skalieren(QWidget* fenster, qreal faktor);
 // points only: a .ui declares a font's family and weight as its font and
 // its pixel height in the dynamic property "pixelgroesse". This applies
 // those heights to the window and its children, and widens labels as
-// Designgroesse_anwenden does. Designgroesse_anwenden does it first; a
-// window that does not scale calls it itself.
+// Designgroesse_anwenden does; a window that does not scale calls it
+// instead of Designgroesse_anwenden.
 void Pixelschriften_anwenden(QWidget* fenster);
