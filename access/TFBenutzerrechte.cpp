@@ -125,8 +125,8 @@ TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::m
         {QStringLiteral("BENUTZERGRUPPE"), QStringLiteral("Benutzergruppe"), 155},
     });
     gitter->setAbfrage(quBenutzer);
-    // The columns fill the grid: the last one takes the width left over.
-    gitter->horizontalHeader()->setStretchLastSection(true);
+    // The columns share the grid's width, none narrower than 100 pixels.
+    gitter->setSpaltenAutomatisch(100);
     gitter->setZellmaler([this](QPainter& maler, const QRect& zelle, int zeile, int spalte) {
         ColorGrid(ui->JvDBGrid1, quBenutzer, maler, zelle, zeile, spalte);
     });

@@ -76,9 +76,9 @@ TFMitarbeiter_suchen::TFMitarbeiter_suchen(QWidget* parent)
         {QStringLiteral("LOGINNAME"), QStringLiteral("Loginname"), 100},
         {QStringLiteral("NACHNAME"), QStringLiteral("NAME"), 256},
     });
-    // The three columns fill the grid's width and are never scrolled
+    // The three columns share the grid's width and are never scrolled
     // sideways; none is narrower than 100 pixels.
-    ui->JvDBGrid1->horizontalHeader()->setMinimumSectionSize(100);
+    ui->JvDBGrid1->setSpaltenAutomatisch(100);
     ui->JvDBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gitterBinden();
 

@@ -1,6 +1,10 @@
 #include "core/Designgroesse.h"
 
+#include "core/Farbschema.h"
+
 #include <QHash>
+#include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -12,15 +16,24 @@ QSize skaliert(QSize s, qreal faktor)
     return QSize(eine(s.width()), eine(s.height()));
 }
 
-}
-
-void Pixelschriften_anwenden(QWidget* fenster)
+void schriftenSetzen(QWidget* fenster)
 {
+    Markierungsfarben_setzen();
     QList<QWidget*> alle{fenster};
     alle += fenster->findChildren<QWidget*>();
     // Parents come before their children, so a child that declares no
     // height of its own inherits its parent's.
     for (QWidget* w : alle) {
+        // Under a style sheet Qt hands a parent's font only to its direct
+        // children, and only once, when they are made: a grandchild keeps
+        // the application's font, a child misses a height set later. Such a
+        // widget takes its parent's font here for what it does not set itself.
+        if (w != fenster && !w->isWindow() && w->testAttribute(Qt::WA_StyleSheet)) {
+            const QFont eltern = w->parentWidget()->font();
+            QFont geerbt = w->font().resolve(eltern);
+            geerbt.setResolveMask(w->font().resolveMask() | eltern.resolveMask());
+            w->setFont(geerbt);
+        }
         bool ok = false;
         const int pixel = w->property("pixelgroesse").toInt(&ok);
         if (!ok || pixel <= 0)
@@ -31,12 +44,57 @@ void Pixelschriften_anwenden(QWidget* fenster)
     }
 }
 
+// The layouts come from a toolkit that sizes a label to its caption; a font
+// wider than the design's would cut the caption off. Such a label grows to
+// the right up to the next control beside it, then to the left up to the one
+// before it; controls it already lay on (panels, bevels) do not stop it.
+void Beschriftungen_einpassen(QWidget* fenster)
+{
+    for (QLabel* l : fenster->findChildren<QLabel*>()) {
+        QWidget* eltern = l->parentWidget();
+        if (l->isWindow() || l->wordWrap() || l->text().isEmpty() || !eltern
+            || (eltern->layout() && eltern->layout()->indexOf(l) >= 0))
+            continue;
+        const int fehlt = l->sizeHint().width() - l->width();
+        if (fehlt <= 0)
+            continue;
+        const QRect alt = l->geometry();
+        int rechts = eltern->width();
+        int links = 0;
+        for (QObject* o : eltern->children()) {
+            auto* n = qobject_cast<QWidget*>(o);
+            if (!n || n == l || n->isWindow() || n->geometry().intersects(alt))
+                continue;
+            const QRect g = n->geometry();
+            if (g.bottom() < alt.top() || g.top() > alt.bottom())
+                continue;
+            if (g.left() > alt.right())
+                rechts = qMin(rechts, g.left());
+            else
+                links = qMax(links, g.right() + 1);
+        }
+        QRect neu = alt;
+        neu.setRight(qMin(alt.right() + fehlt, qMax(alt.right(), rechts - 1)));
+        neu.setLeft(qMax(alt.left() - (fehlt - (neu.right() - alt.right())), qMin(alt.left(), links)));
+        l->setGeometry(neu);
+    }
+}
+
+}
+
+void Pixelschriften_anwenden(QWidget* fenster)
+{
+    schriftenSetzen(fenster);
+    Beschriftungen_einpassen(fenster);
+}
+
 void Designgroesse_anwenden(QWidget* fenster)
 {
-    Pixelschriften_anwenden(fenster);
+    schriftenSetzen(fenster);
     const QScreen* bildschirm = fenster->screen();
     const qreal pixelProZoll = 96.0 * (bildschirm ? bildschirm->devicePixelRatio() : 1.0);
     Designgroesse_skalieren(fenster, 96.0 / pixelProZoll);
+    Beschriftungen_einpassen(fenster);
 }
 
 void Designgroesse_skalieren(QWidget* fenster, qreal faktor)

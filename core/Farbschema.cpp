@@ -3,6 +3,9 @@
 #include "core/TDB_Key.h"
 #include "platform/Textwerkzeuge.h"
 
+#include <QApplication>
+#include <QPalette>
+
 rFarbschema Farbschema;
 
 void Farbschema_lesen()
@@ -24,4 +27,18 @@ void Farbschema_lesen()
     };
     for (const auto& f : felder)
         Farbschema.*f.feld = StrToInt(DB_Key.LeseKey(QString(), QLatin1String(f.key)));
+}
+
+void Markierungsfarben_setzen()
+{
+    const QColor grund(0x00, 0x63, 0xb1);
+    QPalette p = QApplication::palette();
+    if (p.color(QPalette::Active, QPalette::Highlight) == grund)
+        return;
+    // Also when the window is not active: a highlighted row stays readable.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Highlight, grund);
+        p.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    QApplication::setPalette(p);
 }

@@ -382,8 +382,9 @@ private slots:
             breiten << gitter()->columnWidth(i);
         }
         QCOMPARE(titel, (QStringList{"Status", "Loginname", "PersNr", "Nachname", "Vorname", "Benutzergruppe"}));
-        QCOMPARE(breiten.mid(0, 5), (QList<int>{56, 88, 62, 94, 90}));
-        QVERIFY(breiten.at(5) >= 155);
+        // Sized to fit, none narrower than 100 pixels.
+        for (int b : breiten)
+            QVERIFY2(b >= 100, qPrintable(QString::number(b)));
         QCOMPARE(c<QGroupBox>("GroupBox5")->title(), QStringLiteral("Lister der aktuellen Benutzer"));
         QCOMPARE(c<QGroupBox>("GroupBox6")->title(), QStringLiteral("Übersicht über den ausgewählten Benutzer"));
         for (const char* k : {"JvXPButton_LoginName", "JvXPButton_Benutzergruppe", "JvXPButton_Passwort", "JvXPButton_Zugang"})

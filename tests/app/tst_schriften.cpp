@@ -62,6 +62,11 @@ private slots:
         zeile("FPLZ_Ort_Auswaehlen", "DBGrid1", "Arial", 11, false);
         zeile("FPLZ_Ort_Auswaehlen", "btnWeiter", "Verdana", 12, false);
         zeile("FPLZ_Ort_Auswaehlen", "btnAbbruch", "Verdana", 12, false);
+        // Under a form's style sheet: captions without a font of their own.
+        zeile("FBenutzerrechte", "Label37", "Tahoma", 11, false);
+        zeile("FBenutzerrechte", "JvXPButton_LoginName", "Tahoma", 11, false);
+        zeile("FGruppenrechte", "btnLaden", "Tahoma", 11, false);
+        zeile("FGruppenrechte", "lblBezeichnung", "Verdana", 12, false);
         zeile("FKurzmeldung", "lbl0", "Tahoma", 16, true);
         zeile("FKurzmeldung", "lbl1", "Tahoma", 13, false);
     }

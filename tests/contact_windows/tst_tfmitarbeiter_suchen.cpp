@@ -284,9 +284,10 @@ private slots:
             const QStringList titel{"PersNr.", "Loginname", "NAME"};
             for (int i = 0; i < titel.size(); ++i)
                 QCOMPARE(s.JvDBGrid1->model()->headerData(i, Qt::Horizontal).toString(), titel.at(i));
-            QCOMPARE(s.JvDBGrid1->columnWidth(0), 100);
-            QCOMPARE(s.JvDBGrid1->columnWidth(1), 100);
-            QCOMPARE(s.JvDBGrid1->columnWidth(2), 256);
+            // Sized to fit in the proportion of their design widths, none narrower than 100 pixels.
+            for (int i = 0; i < titel.size(); ++i)
+                QVERIFY(s.JvDBGrid1->columnWidth(i) >= 100);
+            QVERIFY(s.JvDBGrid1->columnWidth(2) > 2 * s.JvDBGrid1->columnWidth(0));
             QCOMPARE(s.JvDBGrid1->farbe(), QColor(255, 255, 128));
             QCOMPARE(s.JvDBGrid1->wechselFarbe(), QColor(251, 251, 253));
             QCOMPARE(s.JvDBGrid1->festeFarbe(), QColor(98, 198, 251));
