@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
@@ -103,13 +104,26 @@ double markierterKontrast(QAbstractItemView* view)
         bild = view->viewport()->grab().toImage();
         view->selectionModel()->setCurrentIndex(alt, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
+    // The background is the colour most of the cell shows, away from a frame
+    // the style may draw around the highlighted row; the text is the pixel
+    // that stands out most against it.
     const qreal skala = bild.devicePixelRatio();
-    const QRect r = view->visualRect(zelle);
-    const QRgb grund = bild.pixel(QPoint(r.right() - 2, r.center().y()) * skala);
+    const QRect r = view->visualRect(zelle).adjusted(3, 3, -3, -3).intersected(
+        QRect(QPoint(0, 0), bild.size() / skala));
+    QHash<QRgb, int> haeufigkeit;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++haeufigkeit[bild.pixel(QPoint(x, y) * skala)];
+    QRgb grund = 0;
+    int meiste = 0;
+    for (auto it = haeufigkeit.cbegin(); it != haeufigkeit.cend(); ++it)
+        if (it.value() > meiste) {
+            meiste = it.value();
+            grund = it.key();
+        }
     double best = 1;
-    for (int y = r.top() + 1; y < r.bottom(); ++y)
-        for (int x = r.left() + 1; x < r.right() - 1; ++x)
-            best = qMax(best, kontrast(grund, bild.pixel(QPoint(x, y) * skala)));
+    for (auto it = haeufigkeit.cbegin(); it != haeufigkeit.cend(); ++it)
+        best = qMax(best, kontrast(grund, it.key()));
     return best;
 }
 }
