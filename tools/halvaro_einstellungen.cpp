@@ -103,7 +103,7 @@ int main(int argc, char** argv)
             return 1;
         }
     } else if (!LeseSchluesselDatei(ordner, werte)) {
-        err << "Schluessel.ini fehlt oder ist ungueltig (--neuer-schluessel erzeugt eine)\n";
+        err << "Schluessel.ini fehlt oder ist ungültig (--neuer-schluessel erzeugt eine)\n";
         return 1;
     }
 
@@ -147,11 +147,11 @@ int main(int argc, char** argv)
     };
     if (!darstellbar(v.benutzer) || !darstellbar(v.passwort) || !darstellbar(v.host)
         || !darstellbar(v.datenbank) || !darstellbar(v.protokoll)) {
-        err << "Ein Wert enthaelt Zeichen ausserhalb von Windows-1252\n";
+        err << "Ein Wert enthält Zeichen außerhalb von Windows-1252\n";
         return 2;
     }
     if (!einzeilig(v.datenbank) || !einzeilig(v.protokoll)) {
-        err << "--datenbank und --protokoll duerfen keine Zeilenumbrueche und keine Leerzeichen am Rand haben\n";
+        err << "--datenbank und --protokoll dürfen keine Zeilenumbrüche und keine Leerzeichen am Rand haben\n";
         return 2;
     }
     if (!EinstellungenSchreiber::schreibeEinstellungen(ordner + QStringLiteral("Einstellungen.ini"), v, werte)) {
