@@ -34,6 +34,15 @@ const QString kFehler = QStringLiteral("Fehler beim speichern der Daten...");
 const QString kUnbekannt =
     QStringLiteral("Ob die Daten gespeichert wurden, ist unbekannt. Bitte den Datensatz neu laden.");
 
+// A new contact of the kind, named for its test; an employee's login name too.
+void neuerKontakt(TKontakt& k, const QString& art, const QString& name)
+{
+    k.Init(art);
+    k.NeuerDatensatz = true;
+    k.Nachname = name;
+    k.Loginname = name;
+}
+
 QString verbindungsId()
 {
     DbAbfrage q(FDM->MyCon);
@@ -305,10 +314,7 @@ private slots:
 
         SkriptMeldungen m;
         TKontakt k;
-        k.Init(art);
-        k.NeuerDatensatz = true;
-        k.Nachname = name;
-        k.Loginname = name;
+        neuerKontakt(k, art, name);
         station.naechstenCommitAbbrechen(erreicht);
         station.verweigern(!pruefbar);
         if (!pruefbar || !erreicht)
@@ -383,10 +389,7 @@ private slots:
 
         SkriptMeldungen m;
         TKontakt k;
-        k.Init(art);
-        k.NeuerDatensatz = true;
-        k.Nachname = name;
-        k.Loginname = name;
+        neuerKontakt(k, art, name);
         station.naechstenCommitVerzoegern(1000);
         const bool gespeichert = k.SpeichereDaten();
         QVERIFY(station.commitAbgebrochen());
