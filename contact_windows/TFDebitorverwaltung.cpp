@@ -13,6 +13,7 @@
 #include "platform/Fenstergeruest.h"
 #include "platform/Meldungen.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QRegularExpression>
@@ -200,6 +201,13 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
         Modul_beenden(this);
         return;
     }
+    // Started again while open, the window may hold the focus in a lookup
+    // field: moving it from there to the defined field would be that field's
+    // exit, whose lookup would replace the key this run is about to load.
+    // The focus is dropped first, which is no exit, and set before loading.
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && isAncestorOf(fokus))
+        fokus->clearFocus();
+    ui->edFirma->setFocus();
     // The user must not be left with a half-filled window.
     Modul_oeffnen(this, [&] {
         Fenstergeruest::Hintergrund(this, toolkitFarbe(0));

@@ -442,18 +442,22 @@ void TKontakt::schluesselZuruecksetzen(const Schluessel& s)
 bool TKontakt::eingefuegteZeilenVorhanden(const Schluessel& vorher)
 {
     // A kind's row is looked up with its link, so a key given anew after a
-    // server restart cannot pass for this save's row.
+    // server restart cannot pass for this save's row. The reads lock: the
+    // server may still hold the lost session's transaction open (a stalled
+    // commit); a plain read would look past its rows, find none, and a new
+    // insert would follow the commit that lands after all.
     struct Zeile {
         const char* sql;
         QString vorher, jetzt;
     };
     const Zeile zeilen[] = {
-        {"Select count(*) from KONTAKTDATEN where KONTAKTDATEN_ID = :K", vorher.Kontaktdaten_ID, Kontaktdaten_ID},
-        {"Select count(*) from DEBITOREN where DEBITOR_ID = :K and KONTAKTDATEN_ID = :KD", vorher.Debitor_ID,
-         Debitor_ID},
-        {"Select count(*) from KREDITOREN where KREDITOR_ID = :K and KONTAKTDATEN_ID = :KD", vorher.Kreditor_ID,
-         Kreditor_ID},
-        {"Select count(*) from MITARBEITER where MITARBEITER_ID = :K and KONTAKTDATEN_ID = :KD",
+        {"Select count(*) from KONTAKTDATEN where KONTAKTDATEN_ID = :K LOCK IN SHARE MODE", vorher.Kontaktdaten_ID,
+         Kontaktdaten_ID},
+        {"Select count(*) from DEBITOREN where DEBITOR_ID = :K and KONTAKTDATEN_ID = :KD LOCK IN SHARE MODE",
+         vorher.Debitor_ID, Debitor_ID},
+        {"Select count(*) from KREDITOREN where KREDITOR_ID = :K and KONTAKTDATEN_ID = :KD LOCK IN SHARE MODE",
+         vorher.Kreditor_ID, Kreditor_ID},
+        {"Select count(*) from MITARBEITER where MITARBEITER_ID = :K and KONTAKTDATEN_ID = :KD LOCK IN SHARE MODE",
          vorher.Mitarbeiter_ID, Mitarbeiter_ID},
     };
     // The lookup opens the lost connection again.

@@ -790,23 +790,35 @@ private slots:
     // empty boxes, and the old keys saved until the boxes are left, also
     // when the window is started for the first time in the program's run
     // (the focus must not begin in the salutation box, whose exit the click
-    // on the save button would be); leaving the empty salutation box finds
-    // the empty first entry without a message.
+    // on the save button would be), and when it is started again while open
+    // with the focus in one of the boxes (the move to the defined field must
+    // not be their exit); leaving the empty salutation box finds the empty
+    // first entry without a message.
     void inaktiveAnredeUndTitel_data()
     {
         QTest::addColumn<bool>("ersterStart");
-        QTest::newRow("erster Start im Programmlauf") << true;
-        QTest::newRow("nach einem anderen Debitor") << false;
+        QTest::addColumn<QString>("offenMitFokus"); // empty: closed before the Start
+        QTest::newRow("erster Start im Programmlauf") << true << QString();
+        QTest::newRow("nach einem anderen Debitor") << false << QString();
+        QTest::newRow("offen, Fokus in der Anrede") << false << "jvDBSearchCB_Anrede";
+        QTest::newRow("offen, Fokus im Titel") << false << "jvDBSearchCB_Titel";
     }
 
     void inaktiveAnredeUndTitel()
     {
         QFETCH(bool, ersterStart);
+        QFETCH(QString, offenMitFokus);
         if (ersterStart) {
             neuesFenster();
         } else {
-            starten(QString(), debitor());
-            FDebitorverwaltung->close();
+            starten(QString(), debitor({{"ANREDE_ID", 2}, {"TITEL_ID", 2}}));
+            if (offenMitFokus.isEmpty()) {
+                FDebitorverwaltung->close();
+            } else {
+                SuchKombobox* liste = Fenster().liste(qPrintable(offenMitFokus));
+                liste->setFocus();
+                QTRY_VERIFY(liste->hasFocus());
+            }
         }
         const QString id = debitor({{"ANREDE_ID", 4}, {"TITEL_ID", 3}});
         m().antworte(Meldungen::Ok);

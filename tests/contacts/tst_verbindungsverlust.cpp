@@ -34,6 +34,15 @@ const QString kFehler = QStringLiteral("Fehler beim speichern der Daten...");
 const QString kUnbekannt =
     QStringLiteral("Ob die Daten gespeichert wurden, ist unbekannt. Bitte den Datensatz neu laden.");
 
+// A new contact of the kind, named for its test; an employee's login name too.
+void neuerKontakt(TKontakt& k, const QString& art, const QString& name)
+{
+    k.Init(art);
+    k.NeuerDatensatz = true;
+    k.Nachname = name;
+    k.Loginname = name;
+}
+
 QString verbindungsId()
 {
     DbAbfrage q(FDM->MyCon);
@@ -305,10 +314,7 @@ private slots:
 
         SkriptMeldungen m;
         TKontakt k;
-        k.Init(art);
-        k.NeuerDatensatz = true;
-        k.Nachname = name;
-        k.Loginname = name;
+        neuerKontakt(k, art, name);
         station.naechstenCommitAbbrechen(erreicht);
         station.verweigern(!pruefbar);
         if (!pruefbar || !erreicht)
@@ -351,6 +357,54 @@ private slots:
         QCOMPARE(lesen(QStringLiteral("Select STRASSE1 from KONTAKTDATEN where NACHNAME = :N"),
                        {{QStringLiteral("N"), name}}),
                  QStringLiteral("Zweiter Versuch"));
+        PRUEFE_MELDUNGEN(m);
+    }
+
+    // A COMMIT held up on its way (a stalled server or proxy): the client has
+    // lost the connection while the server still holds the transaction
+    // open, and commits it a moment later. The lookup waits for that
+    // transaction instead of reading around it: the save counts as done,
+    // and saving again writes the same contact, never a second one.
+    void commitVerspaetet_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("Debitor") << QStringLiteral("Debitor");
+        QTest::newRow("Mitarbeiter") << QStringLiteral("Mitarbeiter");
+    }
+    void commitVerspaetet()
+    {
+        QFETCH(QString, art);
+        Zwischenstation station(m_server->port());
+        umleiten(station.port());
+        const auto zurueck = qScopeGuard([this] { umleiten(m_server->port()); });
+        const bool debitor = art == QLatin1String("Debitor");
+        const QString name = QStringLiteral("Verspätet ") + art;
+        const auto anzahl = [&](const QString& tabelle) {
+            return lesen(QStringLiteral("Select count(*) from ") + tabelle
+                             + QStringLiteral(" A join KONTAKTDATEN K on K.KONTAKTDATEN_ID = A.KONTAKTDATEN_ID "
+                                              "where K.NACHNAME = :N"),
+                         {{QStringLiteral("N"), name}});
+        };
+        const QString tabelle = debitor ? QStringLiteral("DEBITOREN") : QStringLiteral("MITARBEITER");
+
+        SkriptMeldungen m;
+        TKontakt k;
+        neuerKontakt(k, art, name);
+        station.naechstenCommitVerzoegern(1000);
+        const bool gespeichert = k.SpeichereDaten();
+        QVERIFY(station.commitAbgebrochen());
+        QTRY_VERIFY(station.commitNachgereicht());
+        QVERIFY2(m.boxen().isEmpty(), qPrintable(m.texte().join(QLatin1Char('|'))));
+        QVERIFY(gespeichert);
+        QVERIFY(!k.NeuerDatensatz);
+        QCOMPARE(anzahl(tabelle), QStringLiteral("1"));
+
+        k.Strasse1 = QStringLiteral("Zweiter Versuch");
+        QVERIFY(k.SpeichereDaten());
+        QCOMPARE(anzahl(tabelle), QStringLiteral("1"));
+        QCOMPARE(lesen(QStringLiteral("Select count(*) from KONTAKTDATEN where NACHNAME = :N"),
+                       {{QStringLiteral("N"), name}}),
+                 QStringLiteral("1"));
         PRUEFE_MELDUNGEN(m);
     }
 

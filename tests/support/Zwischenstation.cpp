@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <chrono>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -89,19 +90,48 @@ void Zwischenstation::naechstenCommitAbbrechen(bool erreicht)
     m_falle = erreicht ? nachDerAntwort : vorDemServer;
 }
 
+void Zwischenstation::naechstenCommitVerzoegern(int ms)
+{
+    m_abgebrochen = false;
+    m_nachgereicht = false;
+    m_verzoegerungMs = ms;
+    m_falle = verzoegert;
+}
+
 void Zwischenstation::laufen()
 {
     std::vector<Paar> paare;
+    // A delayed COMMIT: the server's side of its session, the packet, and
+    // when it goes on.
+    int gehalten = -1;
+    QByteArray gehaltenesPaket;
+    std::chrono::steady_clock::time_point faellig;
     for (;;) {
         std::vector<pollfd> fds{{m_weckerLesen, POLLIN, 0}, {m_lauscher, POLLIN, 0}};
         for (const Paar& p : paare) {
             fds.push_back({p.client, POLLIN, 0});
             fds.push_back({p.server, POLLIN, 0});
         }
-        if (::poll(fds.data(), fds.size(), -1) < 0)
+        int warten = -1;
+        if (gehalten >= 0)
+            warten = static_cast<int>(std::max<qint64>(
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(faellig - std::chrono::steady_clock::now())
+                       .count()));
+        if (::poll(fds.data(), fds.size(), warten) < 0)
             continue;
         if (fds[0].revents)
             break;
+        if (gehalten >= 0 && std::chrono::steady_clock::now() >= faellig) {
+            if (allesSchreiben(gehalten, gehaltenesPaket.constData(), gehaltenesPaket.size())) {
+                pollfd antwort{gehalten, POLLIN, 0};
+                char rest[1024];
+                if (::poll(&antwort, 1, 10000) > 0)
+                    (void)::recv(gehalten, rest, sizeof rest, 0);
+            }
+            ::close(gehalten);
+            gehalten = -1;
+            m_nachgereicht = true;
+        }
         for (size_t i = 0; i < paare.size(); ++i) {
             Paar& p = paare[i];
             char daten[65536];
@@ -128,6 +158,16 @@ void Zwischenstation::laufen()
                 const QByteArray paket = p.puffer.left(4 + laenge);
                 p.puffer.remove(0, 4 + laenge);
                 const int falle = m_falle;
+                if (falle == verzoegert && istCommit(paket.mid(4))) {
+                    m_falle = keine;
+                    ::close(p.client);
+                    gehalten = p.server;
+                    gehaltenesPaket = paket;
+                    faellig = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_verzoegerungMs.load());
+                    p.client = p.server = -1;
+                    m_abgebrochen = true;
+                    break;
+                }
                 if (falle != keine && istCommit(paket.mid(4))) {
                     m_falle = keine;
                     if (falle == nachDerAntwort && allesSchreiben(p.server, paket.constData(), paket.size())) {
@@ -170,4 +210,6 @@ void Zwischenstation::laufen()
     }
     for (Paar& p : paare)
         p.schliessen();
+    if (gehalten >= 0)
+        ::close(gehalten);
 }

@@ -24,8 +24,15 @@ public:
     // has answered it (the commit happened, its answer is lost); without,
     // before the server sees it (the server rolls back).
     void naechstenCommitAbbrechen(bool erreicht);
+    // The next COMMIT ends its client's connection before the server sees
+    // it, and reaches the server ms later on the session it belongs to, as
+    // behind a stalled server or proxy: the transaction is still open while
+    // the client, on a new connection, asks what happened.
+    void naechstenCommitVerzoegern(int ms);
     // Whether the armed COMMIT has come by.
     bool commitAbgebrochen() const { return m_abgebrochen; }
+    // Whether the delayed COMMIT has reached the server and been answered.
+    bool commitNachgereicht() const { return m_nachgereicht; }
     // New connections are closed at once while this is on.
     void verweigern(bool an) { m_verweigern = an; }
 
@@ -37,9 +44,11 @@ private:
     int m_zielPort = 0;
     int m_weckerLesen = -1;
     int m_weckerSchreiben = -1;
-    enum Falle { keine, vorDemServer, nachDerAntwort };
+    enum Falle { keine, vorDemServer, nachDerAntwort, verzoegert };
     std::atomic<int> m_falle{keine};
+    std::atomic<int> m_verzoegerungMs{0};
     std::atomic<bool> m_abgebrochen{false};
+    std::atomic<bool> m_nachgereicht{false};
     std::atomic<bool> m_verweigern{false};
     std::thread m_faden;
 };
