@@ -300,14 +300,24 @@ void Positionsliste::Verschieben(Richtung richtung, const QString& keinNachbar, 
     if (schluesselText == QLatin1String("1") || nachbarText == QLatin1String("1"))
         return hinweis(ersterEintrag);
 
+    // The two rows need a position to change places; without one the move
+    // stops here, before anything is written.
+    zahlAn(zeile, QStringLiteral("POSITION"));
+    zahlAn(nachbar, QStringLiteral("POSITION"));
+
     // The list as shown, with the two rows exchanged. Each place keeps its
     // position unless that would not lie above the place before it (rows on
     // one position, as the repair command leaves them): then it is one
     // above. With distinct positions this is the plain swap of the two.
+    // Rows without a position sort first and are left as they are.
     const int anzahl = m_quListe->recordCount();
+    const int positionSpalte = m_quListe->spaltenIndex(QStringLiteral("POSITION"));
+    int anfang = 0;
+    while (anfang < anzahl && DbAbfrage::alsText(m_quListe->wertAn(anfang, positionSpalte)).isEmpty())
+        ++anfang;
     QVector<qint64> schluessel(anzahl);
     QVector<qint64> alt(anzahl);
-    for (int i = 0; i < anzahl; ++i) {
+    for (int i = anfang; i < anzahl; ++i) {
         schluessel[i] = zahlAn(i, idFeld());
         alt[i] = zahlAn(i, QStringLiteral("POSITION"));
     }
@@ -316,14 +326,14 @@ void Positionsliste::Verschieben(Richtung richtung, const QString& keinNachbar, 
         herkunft[i] = i;
     std::swap(herkunft[zeile], herkunft[nachbar]);
     QVector<qint64> neu(anzahl);
-    for (int i = 0; i < anzahl; ++i)
-        neu[i] = i == 0 ? alt[0] : qMax(alt[i], neu[i - 1] + 1);
+    for (int i = anfang; i < anzahl; ++i)
+        neu[i] = i == anfang ? alt[i] : qMax(alt[i], neu[i - 1] + 1);
     {
         // Half a move would leave two rows on one position.
         Transaktion transaktion(*m_quSpeichern->verbindung());
         // The marked row first, then its neighbour, then the rows put apart.
         QVector<int> plaetze{nachbar, zeile};
-        for (int i = 0; i < anzahl; ++i)
+        for (int i = anfang; i < anzahl; ++i)
             if (i != zeile && i != nachbar)
                 plaetze << i;
         for (int platz : plaetze)

@@ -151,8 +151,9 @@ public:
     // two rows change places in the list in one transaction: with distinct
     // positions the two swap theirs; rows that share a position are first
     // put apart, so the order always changes as shown and no two rows of
-    // the list keep one position. The list is reloaded and the moved row
-    // made current again.
+    // the list keep one position (rows without one, which sort first, are
+    // left alone; the two rows themselves need one). The list is reloaded
+    // and the moved row made current again.
     enum class Richtung { Hoch, Runter };
     void Verschieben(Richtung richtung, const QString& keinNachbar, const QString& ersterEintrag);
 

@@ -478,6 +478,35 @@ private slots:
         QCOMPARE(zeilenVon(kAbteilung), (QStringList{"10|A|N|", "11|B|N|"}));
     }
 
+    void positionOhneZahlAnderswo_data()
+    {
+        QTest::addColumn<QString>("positionC");
+        QTest::addColumn<QStringList>("nachher");
+
+        QTest::newRow("getrennte Positionen") << "30" << QStringList{"10|A|N|", "11|B|N|30", "12|C|N|20"};
+        QTest::newRow("gleiche Position") << "20" << QStringList{"10|A|N|", "11|B|N|21", "12|C|N|20"};
+    }
+
+    // An entry without a POSITION (it sorts first) keeps the other entries
+    // movable, and the move leaves it as it is.
+    void positionOhneZahlAnderswo()
+    {
+        QFETCH(QString, positionC);
+        QFETCH(QStringList, nachher);
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"),
+                {"10|A|N|10", "11|B|N|20", "12|C|N|" + positionC});
+        ausfuehren(QStringLiteral("UPDATE VORGABEN_ABTEILUNG SET POSITION = NULL WHERE ABTEILUNG_ID = 10"));
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            QCOMPARE(texte(f), (QStringList{"A", "", "B", "C"}));
+            QVERIFY(waehle(f, QStringLiteral("C")));
+            f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_Up"))->click();
+            QCOMPARE(texte(f), (QStringList{"A", "", "C", "B"}));
+            QCOMPARE(aktuell(f), QStringLiteral("C"));
+        }));
+        QVERIFY(boxen(fx->meldungen()).isEmpty());
+        QCOMPARE(zeilenVon(kAbteilung), nachher);
+    }
+
     void reparaturUndGleichePosition_data()
     {
         QTest::addColumn<QString>("eintrag");
