@@ -251,13 +251,19 @@ qint64 Positionsliste::Einfuegen(const QString& insertSQL, const QString& parame
     m_quSpeichern->setSQL(insertSQL);
     m_quSpeichern->setText(parameter, text);
     m_quSpeichern->execute();
+    const QVariant nummeriert = m_quSpeichern->eingefuegterSchluessel();
     m_quSpeichern->setSQL(QStringLiteral("Select LAST_INSERT_ID()"));
     m_quSpeichern->open();
     const qint64 schluessel = ganzeZahl(DbAbfrage::alsText(m_quSpeichern->wertAn(0, 0)), idFeld());
-    schreibePosition(schluessel, schluessel);
     // Where the database does not number the keys, LAST_INSERT_ID() still
-    // holds an older key of this connection; the position reached no row,
-    // and the new row would stay on position 0.
+    // holds an older key of this connection, of no row or of another one;
+    // the position must not go there, and the new row would stay on 0.
+    if (nummeriert.isNull() || DbAbfrage::alsText(nummeriert) != QString::number(schluessel))
+        throw Fehler(QStringLiteral("Die Datenbank hat dem neuen Eintrag in %1 keinen Schlüssel gegeben: der neue "
+                                    "Eintrag wird nicht gespeichert.")
+                         .arg(tabelle()));
+    schreibePosition(schluessel, schluessel);
+    // The update must have found the new row.
     if (!m_quSpeichern->zeileGefunden())
         throw Fehler(QStringLiteral("Kein Eintrag mit dem Schlüssel '%1' in %2: der neue Eintrag wird nicht "
                                     "gespeichert.")

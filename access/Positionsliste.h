@@ -139,9 +139,9 @@ public:
     bool Reaktivieren(DbAbfrage* q, qint64 schluessel);
     // Runs the window's insert statement (a new row with POSITION 0) with
     // the text bound to the parameter, reads the new key and makes it the
-    // row's POSITION, all in one transaction; returns the key. When no row
-    // has that key (a table whose keys the database does not number), the
-    // insert is undone and Fehler raised.
+    // row's POSITION, all in one transaction; returns the key. When the
+    // database numbered no key for the row (a table without a key counter)
+    // or the position finds no row, the insert is undone and Fehler raised.
     qint64 Einfuegen(const QString& insertSQL, const QString& parameter, const QString& text);
 
     // Moves the current row one place. No neighbour in that direction (or

@@ -375,19 +375,28 @@ private slots:
         QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM VORGABEN_ABTEILUNG")), 1);
     }
 
+    void einfuegenOhneSchluesselzaehler_data()
+    {
+        QTest::addColumn<QString>("letzterSchluessel");
+        QTest::newRow("kein Eintrag mit dem Schlüssel") << "999";
+        QTest::newRow("anderer Eintrag mit dem Schlüssel") << "12";
+    }
+
     // In a table whose keys the database does not number, LAST_INSERT_ID()
     // names an older key of the connection: the new row's position would go
-    // to no row. Nothing lands, the error is shown, no notice, and the edit
-    // goes on.
+    // to no row or to another one. Nothing lands, the error is shown, no
+    // notice, and the edit goes on.
     void einfuegenOhneSchluesselzaehler()
     {
+        QFETCH(QString, letzterSchluessel);
         ausfuehren(QStringLiteral("CREATE TABLE %1 (EINTRAG_ID INT NOT NULL DEFAULT 0 PRIMARY KEY, "
                                   "EINTRAG VARCHAR(50) NULL, INAKTIV CHAR(1) NULL DEFAULT \"N\", POSITION INT NULL) "
                                   "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
                        .arg(kOhneZaehler));
         const auto weg = qScopeGuard([] { ausfuehren(QStringLiteral("DROP TABLE %1").arg(kOhneZaehler)); });
-        anlegen(kOhneZaehler, idFeld(kOhneZaehler), textFeld(kOhneZaehler), {"1| |N|1"});
-        TestDatenbank::wert(QStringLiteral("SELECT LAST_INSERT_ID(999)"));
+        const QStringList vorher{"1| |N|1", "12|Lager|N|5"};
+        anlegen(kOhneZaehler, idFeld(kOhneZaehler), textFeld(kOhneZaehler), vorher);
+        TestDatenbank::wert(QStringLiteral("SELECT LAST_INSERT_ID(%1)").arg(letzterSchluessel));
         fx->meldungen().antworte(Meldungen::Ok);
         QVERIFY(imFenster(kOhneZaehler, [&](TFVorgaben* f) {
             bearbeiten(f, QString(), QStringLiteral("Personal"));
@@ -397,9 +406,10 @@ private slots:
             QCOMPARE(Edit1(f)->text(), QStringLiteral("Personal"));
         }));
         QCOMPARE(boxen(fx->meldungen()),
-                 QStringList{fehlerBox(QStringLiteral("Kein Eintrag mit dem Schlüssel '999' in VORGABEN_OHNE_ZAEHLER: "
-                                                      "der neue Eintrag wird nicht gespeichert."))});
-        QCOMPARE(zeilenVon(kOhneZaehler, 0), QStringList{QStringLiteral("1| |N|1")});
+                 QStringList{fehlerBox(QStringLiteral("Die Datenbank hat dem neuen Eintrag in VORGABEN_OHNE_ZAEHLER "
+                                                      "keinen Schlüssel gegeben: der neue Eintrag wird nicht "
+                                                      "gespeichert."))});
+        QCOMPARE(zeilenVon(kOhneZaehler, 0), vorher);
     }
 
     void sqlTexte_data()
