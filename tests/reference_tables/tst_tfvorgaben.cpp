@@ -266,6 +266,56 @@ private slots:
                  inaktiv);
     }
 
+    void nachVerbindungsverlust_data()
+    {
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<QStringList>("nachher");
+
+        QTest::newRow("löschen") << "loeschen" << QStringList{"10|Lager|J|10", "11|Einkauf|N|11", "12|Alt|J|12"};
+        QTest::newRow("umbenennen") << "umbenennen" << QStringList{"10|Versand|N|10", "11|Einkauf|N|11", "12|Alt|J|12"};
+        QTest::newRow("reaktivieren") << "reaktivieren" << QStringList{"10|Lager|N|10", "11|Einkauf|N|11", "12|Alt|N|12"};
+        QTest::newRow("neu") << "neu"
+                             << QStringList{"10|Lager|N|10", "11|Einkauf|N|11", "12|Alt|J|12", "neu|Personal|N|neu"};
+        QTest::newRow("verschieben") << "verschieben" << QStringList{"10|Lager|N|11", "11|Einkauf|N|10", "12|Alt|J|12"};
+    }
+
+    // The session ended while the window stood open (killed, or closed for
+    // being idle; for the delete and the reactivation while their question
+    // waited): the first change goes through all the same, as nothing of it
+    // had reached the server.
+    void nachVerbindungsverlust()
+    {
+        QFETCH(QString, schritt);
+        QFETCH(QStringList, nachher);
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"),
+                {"10|Lager|N|10", "11|Einkauf|N|11", "12|Alt|J|12"});
+        const bool frage = schritt == QLatin1String("loeschen") || schritt == QLatin1String("reaktivieren");
+        if (frage) {
+            fx->meldungen().beimNaechsten([](const Meldungen::Anfrage&) { TestDatenbank::programmverbindungBeenden(); });
+            fx->meldungen().antworte(Meldungen::Ja);
+        }
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            if (!frage)
+                TestDatenbank::programmverbindungBeenden();
+            if (schritt == QLatin1String("loeschen")) {
+                QVERIFY(waehle(f, QStringLiteral("Lager")));
+                aktion(f, "actLoeschen")->trigger();
+            } else if (schritt == QLatin1String("verschieben")) {
+                QVERIFY(waehle(f, QStringLiteral("Einkauf")));
+                f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_Up"))->click();
+            } else {
+                bearbeiten(f, schritt == QLatin1String("umbenennen") ? QStringLiteral("Lager") : QString(),
+                           schritt == QLatin1String("umbenennen") ? QStringLiteral("Versand")
+                           : schritt == QLatin1String("neu")      ? QStringLiteral("Personal")
+                                                                   : QStringLiteral("Alt"));
+                aktion(f, "actSpeichern")->trigger();
+                QVERIFY(notizGezeigt());
+            }
+            QCOMPARE(modus(f), kBrowse);
+        }));
+        QCOMPARE(zeilenVon(kAbteilung), nachher);
+    }
+
     // An empty table: F3 disabled from the start, the moves answered with
     // their messages, a double-click ignored.
     void leereTabelle()
