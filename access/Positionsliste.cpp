@@ -174,7 +174,7 @@ void Positionsliste::Loeschen(const std::function<bool(const QString&)>& geschue
     m_quListe->setSQL(QStringLiteral("UpDate ") + tabelle() + QStringLiteral(" SET INAKTIV = \"J\" Where ") + idFeld()
                       + QStringLiteral(" = :ID"));
     m_quListe->setWert(QStringLiteral("ID"), zahl(iPosNr));
-    m_quListe->execute();
+    schreiben(m_quListe);
     Liste_laden();
     if (leer())
         m_el.actLoeschen->setEnabled(false);
@@ -229,7 +229,7 @@ bool Positionsliste::Text_schreiben(DbAbfrage* q, qint64 schluessel, const QStri
               + QStringLiteral(" = :FELD Where ") + idFeld() + QStringLiteral(" = :ID"));
     q->setText(QStringLiteral("FELD"), text);
     q->setWert(QStringLiteral("ID"), zahl(schluessel));
-    q->execute();
+    schreiben(q);
     return q->zeileGefunden();
 }
 
@@ -240,8 +240,18 @@ bool Positionsliste::Reaktivieren(DbAbfrage* q, qint64 schluessel)
     q->setSQL(QStringLiteral("UpDate ") + tabelle() + QStringLiteral(" SET INAKTIV = \"N\"            Where ") + idFeld()
               + QStringLiteral(" = :ID"));
     q->setWert(QStringLiteral("ID"), zahl(schluessel));
-    q->execute();
+    schreiben(q);
     return q->zeileGefunden();
+}
+
+void Positionsliste::schreiben(DbAbfrage* q)
+{
+    // The begin finds a connection lost while the window stood open (the
+    // delete's and the reactivation's question may wait long) and opens it
+    // again; the write itself is never sent twice.
+    Transaktion transaktion(*q->verbindung());
+    q->execute();
+    transaktion.bestaetigen();
 }
 
 qint64 Positionsliste::Einfuegen(const QString& insertSQL, const QString& parameter, const QString& text)
@@ -251,13 +261,19 @@ qint64 Positionsliste::Einfuegen(const QString& insertSQL, const QString& parame
     m_quSpeichern->setSQL(insertSQL);
     m_quSpeichern->setText(parameter, text);
     m_quSpeichern->execute();
+    const QVariant nummeriert = m_quSpeichern->eingefuegterSchluessel();
     m_quSpeichern->setSQL(QStringLiteral("Select LAST_INSERT_ID()"));
     m_quSpeichern->open();
     const qint64 schluessel = ganzeZahl(DbAbfrage::alsText(m_quSpeichern->wertAn(0, 0)), idFeld());
-    schreibePosition(schluessel, schluessel);
     // Where the database does not number the keys, LAST_INSERT_ID() still
-    // holds an older key of this connection; the position reached no row,
-    // and the new row would stay on position 0.
+    // holds an older key of this connection, of no row or of another one;
+    // the position must not go there, and the new row would stay on 0.
+    if (nummeriert.isNull() || DbAbfrage::alsText(nummeriert) != QString::number(schluessel))
+        throw Fehler(QStringLiteral("Die Datenbank hat dem neuen Eintrag in %1 keinen Schlüssel gegeben: der neue "
+                                    "Eintrag wird nicht gespeichert.")
+                         .arg(tabelle()));
+    schreibePosition(schluessel, schluessel);
+    // The update must have found the new row.
     if (!m_quSpeichern->zeileGefunden())
         throw Fehler(QStringLiteral("Kein Eintrag mit dem Schlüssel '%1' in %2: der neue Eintrag wird nicht "
                                     "gespeichert.")
@@ -300,14 +316,24 @@ void Positionsliste::Verschieben(Richtung richtung, const QString& keinNachbar, 
     if (schluesselText == QLatin1String("1") || nachbarText == QLatin1String("1"))
         return hinweis(ersterEintrag);
 
+    // The two rows need a position to change places; without one the move
+    // stops here, before anything is written.
+    zahlAn(zeile, QStringLiteral("POSITION"));
+    zahlAn(nachbar, QStringLiteral("POSITION"));
+
     // The list as shown, with the two rows exchanged. Each place keeps its
     // position unless that would not lie above the place before it (rows on
     // one position, as the repair command leaves them): then it is one
     // above. With distinct positions this is the plain swap of the two.
+    // Rows without a position sort first and are left as they are.
     const int anzahl = m_quListe->recordCount();
+    const int positionSpalte = m_quListe->spaltenIndex(QStringLiteral("POSITION"));
+    int anfang = 0;
+    while (anfang < anzahl && DbAbfrage::alsText(m_quListe->wertAn(anfang, positionSpalte)).isEmpty())
+        ++anfang;
     QVector<qint64> schluessel(anzahl);
     QVector<qint64> alt(anzahl);
-    for (int i = 0; i < anzahl; ++i) {
+    for (int i = anfang; i < anzahl; ++i) {
         schluessel[i] = zahlAn(i, idFeld());
         alt[i] = zahlAn(i, QStringLiteral("POSITION"));
     }
@@ -316,14 +342,14 @@ void Positionsliste::Verschieben(Richtung richtung, const QString& keinNachbar, 
         herkunft[i] = i;
     std::swap(herkunft[zeile], herkunft[nachbar]);
     QVector<qint64> neu(anzahl);
-    for (int i = 0; i < anzahl; ++i)
-        neu[i] = i == 0 ? alt[0] : qMax(alt[i], neu[i - 1] + 1);
+    for (int i = anfang; i < anzahl; ++i)
+        neu[i] = i == anfang ? alt[i] : qMax(alt[i], neu[i - 1] + 1);
     {
         // Half a move would leave two rows on one position.
         Transaktion transaktion(*m_quSpeichern->verbindung());
         // The marked row first, then its neighbour, then the rows put apart.
         QVector<int> plaetze{nachbar, zeile};
-        for (int i = 0; i < anzahl; ++i)
+        for (int i = anfang; i < anzahl; ++i)
             if (i != zeile && i != nachbar)
                 plaetze << i;
         for (int platz : plaetze)

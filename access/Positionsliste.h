@@ -139,9 +139,9 @@ public:
     bool Reaktivieren(DbAbfrage* q, qint64 schluessel);
     // Runs the window's insert statement (a new row with POSITION 0) with
     // the text bound to the parameter, reads the new key and makes it the
-    // row's POSITION, all in one transaction; returns the key. When no row
-    // has that key (a table whose keys the database does not number), the
-    // insert is undone and Fehler raised.
+    // row's POSITION, all in one transaction; returns the key. When the
+    // database numbered no key for the row (a table without a key counter)
+    // or the position finds no row, the insert is undone and Fehler raised.
     qint64 Einfuegen(const QString& insertSQL, const QString& parameter, const QString& text);
 
     // Moves the current row one place. No neighbour in that direction (or
@@ -151,8 +151,9 @@ public:
     // two rows change places in the list in one transaction: with distinct
     // positions the two swap theirs; rows that share a position are first
     // put apart, so the order always changes as shown and no two rows of
-    // the list keep one position. The list is reloaded and the moved row
-    // made current again.
+    // the list keep one position (rows without one, which sort first, are
+    // left alone; the two rows themselves need one). The list is reloaded
+    // and the moved row made current again.
     enum class Richtung { Hoch, Runter };
     void Verschieben(Richtung richtung, const QString& keinNachbar, const QString& ersterEintrag);
 
@@ -167,6 +168,8 @@ public:
 private:
     void einrichten(const Ereignisse& ereignisse);
     qint64 zahlAn(int zeile, const QString& feld) const;
+    // Runs a single write in a transaction of its own.
+    void schreiben(DbAbfrage* q);
     void schreibePosition(qint64 schluessel, qint64 position);
     const QString& tabelle() const { return *m_namen.Tabelle; }
     const QString& idFeld() const { return *m_namen.ID_Feld; }

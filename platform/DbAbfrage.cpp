@@ -256,6 +256,7 @@ void DbAbfrage::ausfuehren(bool mitZeilen)
     m_letzterFehler.clear();
 
     m_betroffen = q.numRowsAffected();
+    m_eingefuegt = q.lastInsertId();
     if (!mitZeilen) {
         gelungen = true;
         return;

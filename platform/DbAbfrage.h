@@ -73,6 +73,9 @@ public:
     // statement found no row, i.e. the row is gone (the connection counts the
     // rows found, so a row that already held the values counts too).
     bool zeileGefunden() const { return m_betroffen > 0; }
+    // After an insert: the key the database numbered for the new row; null
+    // when it numbered none (a table without a key counter).
+    QVariant eingefuegterSchluessel() const { return m_eingefuegt; }
     // The error text of the last statement that failed, the driver's where
     // the server refused it; empty once a statement has run or the text has
     // been replaced. For callers that see only the closed result of a
@@ -150,6 +153,7 @@ private:
     bool m_bof = true;
     bool m_offen = false;
     int m_betroffen = 0;
+    QVariant m_eingefuegt;
     QString m_letzterFehler;
     int m_sperre = 0;
     bool m_datenVerpasst = false;

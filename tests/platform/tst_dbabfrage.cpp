@@ -307,6 +307,26 @@ private slots:
         QCOMPARE(q.zeileGefunden(), gefunden);
     }
 
+    // The key an insert received from the key counter; none from a table
+    // without one, although LAST_INSERT_ID() still names an older key.
+    void eingefuegterSchluessel()
+    {
+        TestDatenbank::ausfuehren(QStringLiteral("CREATE TABLE IF NOT EXISTS T2 (ID INT NOT NULL DEFAULT 0 PRIMARY KEY, "
+                                                 "NAME VARCHAR(50)) ENGINE=InnoDB"));
+        TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM T2"));
+        DbAbfrage q(FDM->MyCon);
+        q.setSQL(QStringLiteral("Insert Into T1 Set NAME = :NAME"));
+        q.setText(QStringLiteral("NAME"), QStringLiteral("gezählt"));
+        q.execute();
+        const QString schluessel = TestDatenbank::wert(QStringLiteral("Select MAX(ID) from T1"));
+        QCOMPARE(DbAbfrage::alsText(q.eingefuegterSchluessel()), schluessel);
+        q.setSQL(QStringLiteral("Insert Into T2 Set NAME = :NAME"));
+        q.setText(QStringLiteral("NAME"), QStringLiteral("ohne Zähler"));
+        q.execute();
+        QVERIFY(q.eingefuegterSchluessel().isNull());
+        QCOMPARE(TestDatenbank::wert(QStringLiteral("Select LAST_INSERT_ID()")), schluessel);
+    }
+
     void transaktionOhneBestaetigungRolltZurueck()
     {
         {

@@ -266,6 +266,56 @@ private slots:
                  inaktiv);
     }
 
+    void nachVerbindungsverlust_data()
+    {
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<QStringList>("nachher");
+
+        QTest::newRow("löschen") << "loeschen" << QStringList{"10|Lager|J|10", "11|Einkauf|N|11", "12|Alt|J|12"};
+        QTest::newRow("umbenennen") << "umbenennen" << QStringList{"10|Versand|N|10", "11|Einkauf|N|11", "12|Alt|J|12"};
+        QTest::newRow("reaktivieren") << "reaktivieren" << QStringList{"10|Lager|N|10", "11|Einkauf|N|11", "12|Alt|N|12"};
+        QTest::newRow("neu") << "neu"
+                             << QStringList{"10|Lager|N|10", "11|Einkauf|N|11", "12|Alt|J|12", "neu|Personal|N|neu"};
+        QTest::newRow("verschieben") << "verschieben" << QStringList{"10|Lager|N|11", "11|Einkauf|N|10", "12|Alt|J|12"};
+    }
+
+    // The session ended while the window stood open (killed, or closed for
+    // being idle; for the delete and the reactivation while their question
+    // waited): the first change goes through all the same, as nothing of it
+    // had reached the server.
+    void nachVerbindungsverlust()
+    {
+        QFETCH(QString, schritt);
+        QFETCH(QStringList, nachher);
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"),
+                {"10|Lager|N|10", "11|Einkauf|N|11", "12|Alt|J|12"});
+        const bool frage = schritt == QLatin1String("loeschen") || schritt == QLatin1String("reaktivieren");
+        if (frage) {
+            fx->meldungen().beimNaechsten([](const Meldungen::Anfrage&) { TestDatenbank::programmverbindungBeenden(); });
+            fx->meldungen().antworte(Meldungen::Ja);
+        }
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            if (!frage)
+                TestDatenbank::programmverbindungBeenden();
+            if (schritt == QLatin1String("loeschen")) {
+                QVERIFY(waehle(f, QStringLiteral("Lager")));
+                aktion(f, "actLoeschen")->trigger();
+            } else if (schritt == QLatin1String("verschieben")) {
+                QVERIFY(waehle(f, QStringLiteral("Einkauf")));
+                f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_Up"))->click();
+            } else {
+                bearbeiten(f, schritt == QLatin1String("umbenennen") ? QStringLiteral("Lager") : QString(),
+                           schritt == QLatin1String("umbenennen") ? QStringLiteral("Versand")
+                           : schritt == QLatin1String("neu")      ? QStringLiteral("Personal")
+                                                                   : QStringLiteral("Alt"));
+                aktion(f, "actSpeichern")->trigger();
+                QVERIFY(notizGezeigt());
+            }
+            QCOMPARE(modus(f), kBrowse);
+        }));
+        QCOMPARE(zeilenVon(kAbteilung), nachher);
+    }
+
     // An empty table: F3 disabled from the start, the moves answered with
     // their messages, a double-click ignored.
     void leereTabelle()
@@ -375,19 +425,28 @@ private slots:
         QCOMPARE(TestDatenbank::anzahl(QStringLiteral("SELECT COUNT(*) FROM VORGABEN_ABTEILUNG")), 1);
     }
 
+    void einfuegenOhneSchluesselzaehler_data()
+    {
+        QTest::addColumn<QString>("letzterSchluessel");
+        QTest::newRow("kein Eintrag mit dem Schlüssel") << "999";
+        QTest::newRow("anderer Eintrag mit dem Schlüssel") << "12";
+    }
+
     // In a table whose keys the database does not number, LAST_INSERT_ID()
     // names an older key of the connection: the new row's position would go
-    // to no row. Nothing lands, the error is shown, no notice, and the edit
-    // goes on.
+    // to no row or to another one. Nothing lands, the error is shown, no
+    // notice, and the edit goes on.
     void einfuegenOhneSchluesselzaehler()
     {
+        QFETCH(QString, letzterSchluessel);
         ausfuehren(QStringLiteral("CREATE TABLE %1 (EINTRAG_ID INT NOT NULL DEFAULT 0 PRIMARY KEY, "
                                   "EINTRAG VARCHAR(50) NULL, INAKTIV CHAR(1) NULL DEFAULT \"N\", POSITION INT NULL) "
                                   "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
                        .arg(kOhneZaehler));
         const auto weg = qScopeGuard([] { ausfuehren(QStringLiteral("DROP TABLE %1").arg(kOhneZaehler)); });
-        anlegen(kOhneZaehler, idFeld(kOhneZaehler), textFeld(kOhneZaehler), {"1| |N|1"});
-        TestDatenbank::wert(QStringLiteral("SELECT LAST_INSERT_ID(999)"));
+        const QStringList vorher{"1| |N|1", "12|Lager|N|5"};
+        anlegen(kOhneZaehler, idFeld(kOhneZaehler), textFeld(kOhneZaehler), vorher);
+        TestDatenbank::wert(QStringLiteral("SELECT LAST_INSERT_ID(%1)").arg(letzterSchluessel));
         fx->meldungen().antworte(Meldungen::Ok);
         QVERIFY(imFenster(kOhneZaehler, [&](TFVorgaben* f) {
             bearbeiten(f, QString(), QStringLiteral("Personal"));
@@ -397,9 +456,10 @@ private slots:
             QCOMPARE(Edit1(f)->text(), QStringLiteral("Personal"));
         }));
         QCOMPARE(boxen(fx->meldungen()),
-                 QStringList{fehlerBox(QStringLiteral("Kein Eintrag mit dem Schlüssel '999' in VORGABEN_OHNE_ZAEHLER: "
-                                                      "der neue Eintrag wird nicht gespeichert."))});
-        QCOMPARE(zeilenVon(kOhneZaehler, 0), QStringList{QStringLiteral("1| |N|1")});
+                 QStringList{fehlerBox(QStringLiteral("Die Datenbank hat dem neuen Eintrag in VORGABEN_OHNE_ZAEHLER "
+                                                      "keinen Schlüssel gegeben: der neue Eintrag wird nicht "
+                                                      "gespeichert."))});
+        QCOMPARE(zeilenVon(kOhneZaehler, 0), vorher);
     }
 
     void sqlTexte_data()
@@ -476,6 +536,35 @@ private slots:
                                  QStringLiteral("Der Wert \"\" der Spalte POSITION ist keine ganze Zahl; die Änderung "
                                                 "wird nicht ausgeführt."))});
         QCOMPARE(zeilenVon(kAbteilung), (QStringList{"10|A|N|", "11|B|N|"}));
+    }
+
+    void positionOhneZahlAnderswo_data()
+    {
+        QTest::addColumn<QString>("positionC");
+        QTest::addColumn<QStringList>("nachher");
+
+        QTest::newRow("getrennte Positionen") << "30" << QStringList{"10|A|N|", "11|B|N|30", "12|C|N|20"};
+        QTest::newRow("gleiche Position") << "20" << QStringList{"10|A|N|", "11|B|N|21", "12|C|N|20"};
+    }
+
+    // An entry without a POSITION (it sorts first) keeps the other entries
+    // movable, and the move leaves it as it is.
+    void positionOhneZahlAnderswo()
+    {
+        QFETCH(QString, positionC);
+        QFETCH(QStringList, nachher);
+        anlegen(kAbteilung, QStringLiteral("ABTEILUNG_ID"), QStringLiteral("ABTEILUNG"),
+                {"10|A|N|10", "11|B|N|20", "12|C|N|" + positionC});
+        ausfuehren(QStringLiteral("UPDATE VORGABEN_ABTEILUNG SET POSITION = NULL WHERE ABTEILUNG_ID = 10"));
+        QVERIFY(imFenster(kAbteilung, [&](TFVorgaben* f) {
+            QCOMPARE(texte(f), (QStringList{"A", "", "B", "C"}));
+            QVERIFY(waehle(f, QStringLiteral("C")));
+            f->findChild<QAbstractButton*>(QStringLiteral("ToolButton_Up"))->click();
+            QCOMPARE(texte(f), (QStringList{"A", "", "C", "B"}));
+            QCOMPARE(aktuell(f), QStringLiteral("C"));
+        }));
+        QVERIFY(boxen(fx->meldungen()).isEmpty());
+        QCOMPARE(zeilenVon(kAbteilung), nachher);
     }
 
     void reparaturUndGleichePosition_data()
