@@ -271,9 +271,13 @@ void TFBenutzerrechte::Benutzerliste_laden()
         }
     }
     // Otherwise no row is highlighted: a highlighted row would name another
-    // employee than the one every save writes to.
-    if (!gefunden)
+    // employee than the one every save writes to. Set through the view, the
+    // empty row also stays when the keyboard enters the list, which would
+    // otherwise make the first row current and show its employee.
+    if (!gefunden) {
         gitter->selectionModel()->clear();
+        gitter->setCurrentIndex(QModelIndex());
+    }
     ui->Memo1->setPlainText(quBenutzer->sql());
 }
 

@@ -613,6 +613,39 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), ed("edSuche"));
     }
 
+    // The keyboard entering a list that holds no current row chooses nobody:
+    // the details and the typed password stay, until a key moves in it.
+    void tabulatorInDieListeWaehltNiemanden_data()
+    {
+        QTest::addColumn<QString>("gezeigt"); // shown before; none: the program's first opening
+        QTest::newRow("erste Öffnung") << QString();
+        QTest::newRow("nach Suche ohne den Gezeigten") << "aamsel";
+    }
+
+    void tabulatorInDieListeWaehltNiemanden()
+    {
+        QFETCH(QString, gezeigt);
+        if (gezeigt.isEmpty()) {
+            frischesFenster();
+            oeffnenSichtbar();
+        } else {
+            zeige(gezeigt);
+            suche(QStringLiteral("Ber"));
+        }
+        tippe(ed("edPasswort1"), QStringLiteral("halb"));
+        gitter()->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), gitter());
+        QCOMPARE(aktuelleZeile(), QString());
+        QCOMPARE(ed("edLoginName")->text(), gezeigt);
+        QCOMPARE(ed("edPasswort1")->text(), QStringLiteral("halb"));
+
+        QTest::keyClick(gitter(), Qt::Key_Down);
+        const QString erste = zeilen().value(0);
+        QCOMPARE(aktuelleZeile(), erste);
+        QCOMPARE(ed("edLoginName")->text(), erste);
+        QCOMPARE(ed("edPasswort1")->text(), QString());
+    }
+
     // A search whose list does not hold the employee shown highlights no
     // row; the save writes to him, and the details stay his.
     void sperrenNachSucheTrifftGezeigten()
