@@ -646,6 +646,25 @@ private slots:
         QCOMPARE(ed("edPasswort1")->text(), QString());
     }
 
+    // A box shown while the press chooses the row takes the button's
+    // release, and with it the click: the keyboard is back in the search
+    // field all the same, so the next key searches instead of moving the
+    // list to another employee.
+    void mausdruckMitMeldungGibtSuchfeldZurueck()
+    {
+        zeige(QStringLiteral("aamsel"));
+        meldungen().antworte(Meldungen::Ok);
+        const QRect r = gitter()->visualRect(gitter()->model()->index(zeileVon(QStringLiteral("eernst")), 3));
+        QTest::mousePress(gitter()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QCOMPARE(boxen(), QStringList{kGruppeGeloescht});
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("eernst"));
+        QTRY_COMPARE(QApplication::focusWidget(), ed("edSuche"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+        QCOMPARE(ed("edSuche")->text(), QStringLiteral("b"));
+        QCOMPARE(zeilen(), (QStringList{"bberg", "cberg"}));
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("eernst"));
+    }
+
     // A search whose list does not hold the employee shown highlights no
     // row; the save writes to him, and the details stay his.
     void sperrenNachSucheTrifftGezeigten()
