@@ -315,6 +315,10 @@ private slots:
         FKurzmeldung->Timer1->stop();
         FKurzmeldung->hide();
         meldungen().leeren();
+        // A sign-in run by an earlier test leaves another window active,
+        // and the focus checks need the main window's.
+        FMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FMain));
     }
 
     void cleanup()
