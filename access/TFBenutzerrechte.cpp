@@ -141,9 +141,14 @@ TFBenutzerrechte::TFBenutzerrechte(QWidget* parent) : QWidget(parent), ui(std::m
                     return;
                 m_zeileGewaehlt = true;
                 Fehleranzeige::fehlerAbfangen([this] { Zeile_gewaehlt(); });
+                // A box shown meanwhile takes the button's release and with it
+                // the click, which would give the search field the keyboard.
+                if (m_maustaste)
+                    ui->edSuche->setFocus();
             });
     connect(gitter, &QAbstractItemView::clicked, this, Fehleranzeige::abgefangen([this] { JvDBGrid1CellClick(); }));
     gitter->viewport()->installEventFilter(this);
+    gitter->installEventFilter(this);
     connect(gitter, &DatenGitter::titelGeklickt, this,
             [this](int spalte) { Fehleranzeige::fehlerAbfangen([&] { JvDBGrid1TitleClick(spalte); }); });
     connect(ui->JvXPButton_Benutzergruppe, &QPushButton::clicked, this,
@@ -179,8 +184,15 @@ bool TFBenutzerrechte::eventFilter(QObject* objekt, QEvent* ereignis)
         && !static_cast<QKeyEvent*>(ereignis)->isAutoRepeat())
         Fehleranzeige::fehlerAbfangen([this] { edSucheKeyUp(); });
     // A press starts a new click, whether or not it makes its row current.
-    if (objekt == ui->JvDBGrid1->viewport() && ereignis->type() == QEvent::MouseButtonPress)
+    if (objekt == ui->JvDBGrid1->viewport() && ereignis->type() == QEvent::MouseButtonPress) {
         m_zeileGewaehlt = false;
+        m_maustaste = true;
+    }
+    // The release may never come (a box took it): a key in the list ends
+    // the press as well.
+    if ((objekt == ui->JvDBGrid1->viewport() && ereignis->type() == QEvent::MouseButtonRelease)
+        || (objekt == ui->JvDBGrid1 && ereignis->type() == QEvent::KeyPress))
+        m_maustaste = false;
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -271,9 +283,13 @@ void TFBenutzerrechte::Benutzerliste_laden()
         }
     }
     // Otherwise no row is highlighted: a highlighted row would name another
-    // employee than the one every save writes to.
-    if (!gefunden)
+    // employee than the one every save writes to. Set through the view, the
+    // empty row also stays when the keyboard enters the list, which would
+    // otherwise make the first row current and show its employee.
+    if (!gefunden) {
         gitter->selectionModel()->clear();
+        gitter->setCurrentIndex(QModelIndex());
+    }
     ui->Memo1->setPlainText(quBenutzer->sql());
 }
 

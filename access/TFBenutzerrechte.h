@@ -88,6 +88,8 @@ private:
     bool m_listeStellt = false;
     // The press of the current click has already shown its row's employee.
     bool m_zeileGewaehlt = false;
+    // The mouse button went down in the list and has not come up there yet.
+    bool m_maustaste = false;
     // ImageList1: 0 the red cross, 1 the green check mark.
     QList<QPixmap> m_ImageList1;
 };

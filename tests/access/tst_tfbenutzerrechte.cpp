@@ -315,6 +315,10 @@ private slots:
         FKurzmeldung->Timer1->stop();
         FKurzmeldung->hide();
         meldungen().leeren();
+        // A sign-in run by an earlier test leaves another window active,
+        // and the focus checks need the main window's.
+        FMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FMain));
     }
 
     void cleanup()
@@ -611,6 +615,58 @@ private slots:
         QCOMPARE(aktuelleZeile(), QStringLiteral("bberg"));
         QCOMPARE(ed("edLoginName")->text(), QStringLiteral("bberg"));
         QTRY_COMPARE(QApplication::focusWidget(), ed("edSuche"));
+    }
+
+    // The keyboard entering a list that holds no current row chooses nobody:
+    // the details and the typed password stay, until a key moves in it.
+    void tabulatorInDieListeWaehltNiemanden_data()
+    {
+        QTest::addColumn<QString>("gezeigt"); // shown before; none: the program's first opening
+        QTest::newRow("erste Öffnung") << QString();
+        QTest::newRow("nach Suche ohne den Gezeigten") << "aamsel";
+    }
+
+    void tabulatorInDieListeWaehltNiemanden()
+    {
+        QFETCH(QString, gezeigt);
+        if (gezeigt.isEmpty()) {
+            frischesFenster();
+            oeffnenSichtbar();
+        } else {
+            zeige(gezeigt);
+            suche(QStringLiteral("Ber"));
+        }
+        tippe(ed("edPasswort1"), QStringLiteral("halb"));
+        gitter()->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), gitter());
+        QCOMPARE(aktuelleZeile(), QString());
+        QCOMPARE(ed("edLoginName")->text(), gezeigt);
+        QCOMPARE(ed("edPasswort1")->text(), QStringLiteral("halb"));
+
+        QTest::keyClick(gitter(), Qt::Key_Down);
+        const QString erste = zeilen().value(0);
+        QCOMPARE(aktuelleZeile(), erste);
+        QCOMPARE(ed("edLoginName")->text(), erste);
+        QCOMPARE(ed("edPasswort1")->text(), QString());
+    }
+
+    // A box shown while the press chooses the row takes the button's
+    // release, and with it the click: the keyboard is back in the search
+    // field all the same, so the next key searches instead of moving the
+    // list to another employee.
+    void mausdruckMitMeldungGibtSuchfeldZurueck()
+    {
+        zeige(QStringLiteral("aamsel"));
+        meldungen().antworte(Meldungen::Ok);
+        const QRect r = gitter()->visualRect(gitter()->model()->index(zeileVon(QStringLiteral("eernst")), 3));
+        QTest::mousePress(gitter()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QCOMPARE(boxen(), QStringList{kGruppeGeloescht});
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("eernst"));
+        QTRY_COMPARE(QApplication::focusWidget(), ed("edSuche"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+        QCOMPARE(ed("edSuche")->text(), QStringLiteral("b"));
+        QCOMPARE(zeilen(), (QStringList{"bberg", "cberg"}));
+        QCOMPARE(ed("edLoginName")->text(), QStringLiteral("eernst"));
     }
 
     // A search whose list does not hold the employee shown highlights no

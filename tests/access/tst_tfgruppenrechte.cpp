@@ -219,9 +219,12 @@ private slots:
         PRUEFE_MELDUNGEN(m());
     }
 
-    // Runs first: nothing has been loaded in this window yet.
+    // Nothing has been loaded in this window yet: the command makes a new
+    // one, as at the program's first opening.
     void vorDemErstenLaden()
     {
+        delete FGruppenrechte.data();
+        QVERIFY(!FGruppenrechte);
         oeffnen();
         QVERIFY(Programmfixture::ribbon()->hideTabs());
         QCOMPARE(FGruppenrechte->parentWidget(), FMain->findChild<QWidget*>(QStringLiteral("Formularpanel"))->parentWidget());
@@ -335,7 +338,7 @@ private slots:
         QVERIFY(notizGezeigt());
         QCOMPARE(recht(QStringLiteral("`USER`"), m_lager, QStringLiteral("200"), QStringLiteral("002")),
                  QString::number(wert));
-        QCOMPARE(zeilen(QStringLiteral("BENUTZERGRUPPE_ID = ") + m_lager), 1);
+        QCOMPARE(zeilen(QStringLiteral("MODUL = \"200\" AND SUBMODUL = \"002\" AND BENUTZERGRUPPE_ID = ") + m_lager), 1);
     }
 
     // A pair without a row: the message, an empty panel, and the save
