@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QHash>
 #include <QHeaderView>
@@ -291,6 +292,33 @@ private slots:
         });
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
+
+    void eingebauteFelder_data() { fensterZeilen(); }
+
+    // The edit inside a drop-down, date or number field writes in that
+    // field's font: under a form's style sheet it inherits nothing by itself.
+    void eingebauteFelder()
+    {
+        QFETCH(QString, fenster);
+        QStringList fehler;
+        imFenster(fenster, [&](QWidget* f) {
+            for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
+                QWidget* feld = e->parentWidget();
+                if (!qobject_cast<QComboBox*>(feld) && !qobject_cast<QAbstractSpinBox*>(feld))
+                    continue;
+                const QFont soll = feld->font();
+                const QFont ist = e->font();
+                if (ist.family() != soll.family() || ist.pixelSize() != soll.pixelSize() || ist.bold() != soll.bold())
+                    fehler << QStringLiteral("%1: %2 %3 statt %4 %5")
+                                  .arg(name(feld), ist.family())
+                                  .arg(ist.pixelSize())
+                                  .arg(soll.family())
+                                  .arg(soll.pixelSize());
+            }
+        });
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
     void spaltenbreiten_data()
     {
         QTest::addColumn<QString>("fenster");
