@@ -28,11 +28,18 @@ void schriftenSetzen(QWidget* fenster)
         // children, and only once, when they are made: a grandchild keeps
         // the application's font, a child misses a height set later. Such a
         // widget takes its parent's font here for what it does not set itself.
-        if (w != fenster && !w->isWindow() && w->testAttribute(Qt::WA_StyleSheet)) {
+        // The edit a drop-down, date or number field makes for itself is not
+        // styled, and a styled parent hands it nothing at all: it keeps the
+        // application's font. Declaring none of its own, it takes the field's.
+        if (w != fenster && !w->isWindow()) {
             const QFont eltern = w->parentWidget()->font();
-            QFont geerbt = w->font().resolve(eltern);
-            geerbt.setResolveMask(w->font().resolveMask() | eltern.resolveMask());
-            w->setFont(geerbt);
+            if (w->testAttribute(Qt::WA_StyleSheet)) {
+                QFont geerbt = w->font().resolve(eltern);
+                geerbt.setResolveMask(w->font().resolveMask() | eltern.resolveMask());
+                w->setFont(geerbt);
+            } else if (w->parentWidget()->testAttribute(Qt::WA_StyleSheet) && !w->testAttribute(Qt::WA_SetFont)) {
+                w->setFont(eltern);
+            }
         }
         bool ok = false;
         const int pixel = w->property("pixelgroesse").toInt(&ok);

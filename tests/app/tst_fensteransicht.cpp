@@ -1,12 +1,15 @@
 #include <QtTest>
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -82,6 +85,24 @@ QPair<int, int> bedarfUndPlatz(QWidget* w)
     return {bedarf, b->style()->subElementRect(teil, &opt, b).width()};
 }
 
+
+// The ink of a caption drawn in black on white in the given font.
+double tinte(const QFont& schrift, const QString& text)
+{
+    QImage bild(QFontMetrics(schrift).horizontalAdvance(text) + 8, QFontMetrics(schrift).height() + 8,
+                QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(bild.rect(), Qt::AlignCenter, text);
+    maler.end();
+    double summe = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            summe += 255 - qGray(bild.pixel(x, y));
+    return summe;
+}
 
 // The contrast of the first row with a text as the view paints it highlighted: the
 // background beside the text against the text's strongest pixel.
@@ -291,6 +312,66 @@ private slots:
         });
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
+
+    void eingebauteFelder_data() { fensterZeilen(); }
+
+    // The edit inside a drop-down, date or number field writes in that
+    // field's font: under a form's style sheet it inherits nothing by itself.
+    void eingebauteFelder()
+    {
+        QFETCH(QString, fenster);
+        QStringList fehler;
+        imFenster(fenster, [&](QWidget* f) {
+            for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
+                QWidget* feld = e->parentWidget();
+                if (!qobject_cast<QComboBox*>(feld) && !qobject_cast<QAbstractSpinBox*>(feld))
+                    continue;
+                const QFont soll = feld->font();
+                const QFont ist = e->font();
+                if (ist.family() != soll.family() || ist.pixelSize() != soll.pixelSize() || ist.bold() != soll.bold())
+                    fehler << QStringLiteral("%1: %2 %3 statt %4 %5")
+                                  .arg(name(feld), ist.family())
+                                  .arg(ist.pixelSize())
+                                  .arg(soll.family())
+                                  .arg(soll.pixelSize());
+            }
+        });
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
+    void fetteBeschriftungen_data() { fensterZeilen(); }
+
+    // A caption the layout sets in bold is drawn visibly heavier than in the
+    // regular weight of its font: a bold face that is bold in name only would
+    // make it look like any other caption.
+    void fetteBeschriftungen()
+    {
+        QFETCH(QString, fenster);
+        QStringList fehler;
+        imFenster(fenster, [&](QWidget* f) {
+            for (QWidget* w : f->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(f) || !w->font().bold())
+                    continue;
+                QString text;
+                if (auto* l = qobject_cast<QLabel*>(w))
+                    text = l->text();
+                else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                    text = b->text().remove(QLatin1Char('&'));
+                else if (auto* g = qobject_cast<QGroupBox*>(w))
+                    text = g->title();
+                if (text.trimmed().isEmpty())
+                    continue;
+                QFont normal = w->font();
+                normal.setBold(false);
+                const double verhaeltnis = tinte(w->font(), text) / tinte(normal, text);
+                if (verhaeltnis < 1.2)
+                    fehler << QStringLiteral("%1 \"%2\" (%3): %4").arg(name(w), text, QFontInfo(w->font()).family())
+                                  .arg(verhaeltnis, 0, 'f', 2);
+            }
+        });
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
     void spaltenbreiten_data()
     {
         QTest::addColumn<QString>("fenster");
