@@ -218,6 +218,16 @@ class TstFensteransicht : public QObject {
             QFAIL(qPrintable(fenster));
     }
 
+    // Runs the check in the window of the current data row; every line it
+    // adds to the list is a fault.
+    void fehlerImFenster(const std::function<void(QWidget*, QStringList&)>& pruefung)
+    {
+        QFETCH(QString, fenster);
+        QStringList fehler;
+        imFenster(fenster, [&](QWidget* f) { pruefung(f, fehler); });
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
     static void fensterZeilen()
     {
         QTest::addColumn<QString>("fenster");
@@ -255,9 +265,7 @@ private slots:
     // its caption covers runs into no other control beside it.
     void beschriftungen()
     {
-        QFETCH(QString, fenster);
-        QStringList fehler;
-        imFenster(fenster, [&](QWidget* f) {
+        fehlerImFenster([&](QWidget* f, QStringList& fehler) {
             QTest::qWait(20);
             for (QWidget* w : f->findChildren<QWidget*>()) {
                 if (!w->isVisibleTo(f) || w->window() != f->window() || kKnappeKnoepfe.contains(w->objectName()))
@@ -279,7 +287,6 @@ private slots:
                 }
             }
         });
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     void markierungen_data() { fensterZeilen(); }
@@ -288,9 +295,7 @@ private slots:
     // contrast of at least 4.5 : 1 between text and background.
     void markierungen()
     {
-        QFETCH(QString, fenster);
-        QStringList fehler;
-        imFenster(fenster, [&](QWidget* f) {
+        fehlerImFenster([&](QWidget* f, QStringList& fehler) {
             QTest::qWait(20);
             for (auto* cb : f->findChildren<QComboBox*>()) {
                 if (!cb->isVisibleTo(f) || cb->count() == 0)
@@ -310,7 +315,6 @@ private slots:
                     fehler << QStringLiteral("%1: %2 : 1").arg(name(v)).arg(k, 0, 'f', 2);
             }
         });
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     void eingebauteFelder_data() { fensterZeilen(); }
@@ -319,9 +323,7 @@ private slots:
     // field's font: under a form's style sheet it inherits nothing by itself.
     void eingebauteFelder()
     {
-        QFETCH(QString, fenster);
-        QStringList fehler;
-        imFenster(fenster, [&](QWidget* f) {
+        fehlerImFenster([&](QWidget* f, QStringList& fehler) {
             for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
                 QWidget* feld = e->parentWidget();
                 if (!qobject_cast<QComboBox*>(feld) && !qobject_cast<QAbstractSpinBox*>(feld))
@@ -336,7 +338,6 @@ private slots:
                                   .arg(soll.pixelSize());
             }
         });
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     void fetteBeschriftungen_data() { fensterZeilen(); }
@@ -346,9 +347,7 @@ private slots:
     // make it look like any other caption.
     void fetteBeschriftungen()
     {
-        QFETCH(QString, fenster);
-        QStringList fehler;
-        imFenster(fenster, [&](QWidget* f) {
+        fehlerImFenster([&](QWidget* f, QStringList& fehler) {
             for (QWidget* w : f->findChildren<QWidget*>()) {
                 if (!w->isVisibleTo(f) || !w->font().bold())
                     continue;
@@ -369,7 +368,6 @@ private slots:
                                   .arg(verhaeltnis, 0, 'f', 2);
             }
         });
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     void spaltenbreiten_data()
