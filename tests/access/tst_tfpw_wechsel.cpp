@@ -127,6 +127,16 @@ Lauf lauf(const std::function<void(TFPW_Wechsel*)>& aktion)
     return l;
 }
 
+// A run that types the old password and the new one twice and presses
+// "F2 OK".
+Lauf erfassen(const QString& alt, const QString& neu)
+{
+    return lauf([&](TFPW_Wechsel* f) {
+        eintippen(f, alt, neu, neu);
+        QTest::mouseClick(knopf(f, "btnErfassen"), Qt::LeftButton);
+    });
+}
+
 }
 
 class TstTFPW_Wechsel : public QObject {
@@ -313,10 +323,7 @@ private slots:
         const QString id = mitarbeiter(QStringLiteral("geheim"));
         m.antworte(Meldungen::Ok);
 
-        const Lauf l = lauf([&](TFPW_Wechsel* f) {
-            eintippen(f, alt, QStringLiteral("neu123"), QStringLiteral("neu123"));
-            QTest::mouseClick(knopf(f, "btnErfassen"), Qt::LeftButton);
-        });
+        const Lauf l = erfassen(alt, QStringLiteral("neu123"));
 
         QCOMPARE(m.texte(), QStringList{kFalsch});
         QCOMPARE(m.boxen().first().form, Meldungen::Form::Dialog);
@@ -339,10 +346,7 @@ private slots:
         const QString id = mitarbeiter(QStringLiteral("geheim"), {}, {{"PASSWORT", klein}});
         m.antworte(Meldungen::Ok);
 
-        const Lauf l = lauf([&](TFPW_Wechsel* f) {
-            eintippen(f, QStringLiteral("geheim"), QStringLiteral("neu123"), QStringLiteral("neu123"));
-            QTest::mouseClick(knopf(f, "btnErfassen"), Qt::LeftButton);
-        });
+        const Lauf l = erfassen(QStringLiteral("geheim"), QStringLiteral("neu123"));
 
         QCOMPARE(m.texte(), QStringList{kFalsch});
         QVERIFY(l.offen);
@@ -391,10 +395,7 @@ private slots:
     {
         SkriptMeldungen m;
         const QString id = mitarbeiter(QStringLiteral("пароль"));
-        const Lauf l = lauf([&](TFPW_Wechsel* f) {
-            eintippen(f, QStringLiteral("пароль"), QStringLiteral("neu1"), QStringLiteral("neu1"));
-            QTest::mouseClick(knopf(f, "btnErfassen"), Qt::LeftButton);
-        });
+        const Lauf l = erfassen(QStringLiteral("пароль"), QStringLiteral("neu1"));
         QVERIFY(!l.offen);
         QCOMPARE(l.notiz, QStringLiteral("Geändert!"));
         QCOMPARE(passwortVon(id), textDigest(QStringLiteral("neu1")));
@@ -420,10 +421,7 @@ private slots:
         const QStringList kdVorher = zeile(QStringLiteral("KONTAKTDATEN"), QStringLiteral("KONTAKTDATEN_ID"), kontaktId);
         const QStringList maVorher = zeile(QStringLiteral("MITARBEITER"), QStringLiteral("MITARBEITER_ID"), id);
 
-        const Lauf l = lauf([&](TFPW_Wechsel* f) {
-            eintippen(f, QStringLiteral("geheim"), QStringLiteral("neu1"), QStringLiteral("neu1"));
-            QTest::mouseClick(knopf(f, "btnErfassen"), Qt::LeftButton);
-        });
+        const Lauf l = erfassen(QStringLiteral("geheim"), QStringLiteral("neu1"));
 
         QVERIFY(!l.offen);
         QCOMPARE(l.notiz, QStringLiteral("Geändert!"));
@@ -448,10 +446,7 @@ private slots:
                                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Passwortwechsel gesperrt'"));
         m.antworte(Meldungen::Ok);
 
-        const Lauf l = lauf([&](TFPW_Wechsel* f) {
-            eintippen(f, QStringLiteral("geheim"), QStringLiteral("neu1"), QStringLiteral("neu1"));
-            QTest::mouseClick(knopf(f, "btnErfassen"), Qt::LeftButton);
-        });
+        const Lauf l = erfassen(QStringLiteral("geheim"), QStringLiteral("neu1"));
 
         QCOMPARE(m.boxen().size(), 1);
         QCOMPARE(m.boxen().first().form, Meldungen::Form::Einfach);

@@ -181,9 +181,6 @@ QString wert(const QString& sql, const QVariantMap& werte)
     return DbAbfrage::alsText(q.wertAn(0, 0));
 }
 
-QString wert(const QString& sql) { return wert(sql, {}); }
-
 int anzahl(const QString& sql, const QVariantMap& werte) { return wert(sql, werte).toInt(); }
-int anzahl(const QString& sql) { return wert(sql).toInt(); }
 
 }

@@ -41,7 +41,6 @@ void ausfuehren(const QString& sql);
 void ausfuehren(const QString& sql, const QVariantMap& werte);
 // Runs one INSERT with the values bound by name; returns LAST_INSERT_ID().
 QString einfuegen(const QString& sql, const QVariantMap& werte);
-// The first column of the first row as text (empty when no row).
 // A table renamed away (to its name with "_WEG") for as long as this lives,
 // or until zurueck(): what reads it meets the server's "doesn't exist".
 class OhneTabelle {
@@ -57,10 +56,9 @@ private:
     bool m_weg = false;
 };
 
-QString wert(const QString& sql);
-int anzahl(const QString& sql);
-// The same with values bound by name.
-QString wert(const QString& sql, const QVariantMap& werte);
-int anzahl(const QString& sql, const QVariantMap& werte);
+// The first column of the first row as text (empty when no row), with
+// the values bound by name; anzahl reads it as a whole number.
+QString wert(const QString& sql, const QVariantMap& werte = {});
+int anzahl(const QString& sql, const QVariantMap& werte = {});
 
 }
