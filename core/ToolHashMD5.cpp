@@ -165,7 +165,7 @@ QString MD5_Kennwort(const QString& text)
     return QString::fromLatin1(MD5_Hex(MD5_Text(cp1252::encode(text))));
 }
 
-bool Kennwort_darstellbar(const QString& text) { return cp1252::decode(cp1252::encode(text)) == text; }
+bool Kennwort_darstellbar(const QString& text) { return cp1252::darstellbar(text); }
 
 QString Kennwort_nicht_darstellbar()
 {

@@ -51,4 +51,6 @@ QString decode(const QByteArray& bytes)
     return out;
 }
 
+bool darstellbar(const QString& text) { return decode(encode(text)) == text; }
+
 }

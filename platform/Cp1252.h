@@ -9,4 +9,7 @@
 namespace cp1252 {
 QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);
+// Whether the code page holds every character of the text, so that it
+// comes back unchanged from its bytes.
+bool darstellbar(const QString& text);
 }

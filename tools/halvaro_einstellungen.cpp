@@ -141,12 +141,11 @@ int main(int argc, char** argv)
     // The file holds Windows-1252 bytes: a character outside it would be
     // written as "?" and the program would use a different value. The plain
     // entries are also read back trimmed, one per line.
-    const auto darstellbar = [](const QString& t) { return cp1252::decode(cp1252::encode(t)) == t; };
     const auto einzeilig = [](const QString& t) {
         return t == t.trimmed() && !t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'));
     };
-    if (!darstellbar(v.benutzer) || !darstellbar(v.passwort) || !darstellbar(v.host)
-        || !darstellbar(v.datenbank) || !darstellbar(v.protokoll)) {
+    if (!cp1252::darstellbar(v.benutzer) || !cp1252::darstellbar(v.passwort) || !cp1252::darstellbar(v.host)
+        || !cp1252::darstellbar(v.datenbank) || !cp1252::darstellbar(v.protokoll)) {
         err << "Ein Wert enthält Zeichen außerhalb von Windows-1252\n";
         return 2;
     }
