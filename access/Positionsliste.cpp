@@ -174,7 +174,7 @@ void Positionsliste::Loeschen(const std::function<bool(const QString&)>& geschue
     m_quListe->setSQL(QStringLiteral("UpDate ") + tabelle() + QStringLiteral(" SET INAKTIV = \"J\" Where ") + idFeld()
                       + QStringLiteral(" = :ID"));
     m_quListe->setWert(QStringLiteral("ID"), zahl(iPosNr));
-    schreiben(m_quListe);
+    m_quListe->executeAllein();
     Liste_laden();
     if (leer())
         m_el.actLoeschen->setEnabled(false);
@@ -229,7 +229,7 @@ bool Positionsliste::Text_schreiben(DbAbfrage* q, qint64 schluessel, const QStri
               + QStringLiteral(" = :FELD Where ") + idFeld() + QStringLiteral(" = :ID"));
     q->setText(QStringLiteral("FELD"), text);
     q->setWert(QStringLiteral("ID"), zahl(schluessel));
-    schreiben(q);
+    q->executeAllein();
     return q->zeileGefunden();
 }
 
@@ -240,18 +240,8 @@ bool Positionsliste::Reaktivieren(DbAbfrage* q, qint64 schluessel)
     q->setSQL(QStringLiteral("UpDate ") + tabelle() + QStringLiteral(" SET INAKTIV = \"N\"            Where ") + idFeld()
               + QStringLiteral(" = :ID"));
     q->setWert(QStringLiteral("ID"), zahl(schluessel));
-    schreiben(q);
+    q->executeAllein();
     return q->zeileGefunden();
-}
-
-void Positionsliste::schreiben(DbAbfrage* q)
-{
-    // The begin finds a connection lost while the window stood open (the
-    // delete's and the reactivation's question may wait long) and opens it
-    // again; the write itself is never sent twice.
-    Transaktion transaktion(*q->verbindung());
-    q->execute();
-    transaktion.bestaetigen();
 }
 
 qint64 Positionsliste::Einfuegen(const QString& insertSQL, const QString& parameter, const QString& text)

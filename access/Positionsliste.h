@@ -168,8 +168,6 @@ public:
 private:
     void einrichten(const Ereignisse& ereignisse);
     qint64 zahlAn(int zeile, const QString& feld) const;
-    // Runs a single write in a transaction of its own.
-    void schreiben(DbAbfrage* q);
     void schreibePosition(qint64 schluessel, qint64 position);
     const QString& tabelle() const { return *m_namen.Tabelle; }
     const QString& idFeld() const { return *m_namen.ID_Feld; }

@@ -430,11 +430,7 @@ bool TFBenutzerrechte::Mitarbeiter_schreiben(const QString& sql, const QString& 
     quSpeichern->setSQL(sql);
     quSpeichern->setText(parameter, wert);
     quSpeichern->setText(QStringLiteral("MITARBEITER_ID"), m_Mitarbeiter_ID);
-    // One statement, but in a transaction all the same: a begin that finds
-    // the connection lost may open it again, as nothing has been sent yet.
-    Transaktion transaktion(*quSpeichern->verbindung());
-    quSpeichern->execute();
-    transaktion.bestaetigen();
+    quSpeichern->executeAllein();
     return quSpeichern->zeileGefunden();
 }
 

@@ -311,6 +311,13 @@ void DbAbfrage::execute()
     ausfuehren(false);
 }
 
+void DbAbfrage::executeAllein()
+{
+    Transaktion transaktion(*verbindung());
+    execute();
+    transaktion.bestaetigen();
+}
+
 void DbAbfrage::close()
 {
     const bool warOffen = m_offen;

@@ -64,6 +64,10 @@ public:
     void open();
     // Runs a statement that returns no rows.
     void execute();
+    // The same for a write that stands alone, in a transaction of its own:
+    // the begin finds a connection lost while the window stood idle and opens
+    // it again before anything is sent; the write itself is never repeated.
+    void executeAllein();
     void close();
     bool isOpen() const { return m_offen; }
     // The rows the last statement found (an update counts a row that already
