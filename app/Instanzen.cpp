@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/Farbschema.h"
 #include "core/TDB_Key.h"
 #include "core/TFDM.h"
 #include "core/TFKurzmeldung.h"
@@ -87,6 +88,7 @@ void restlicheErzeugen(bool alleFenster)
 
 void ErzeugeAnmeldeinstanzen()
 {
+    Markierungsfarben_setzen();
     QObject* app = QCoreApplication::instance();
     auto* haupt = new TFMain;
     FMain = haupt;

@@ -1,7 +1,5 @@
 #include "core/Designgroesse.h"
 
-#include "core/Farbschema.h"
-
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
@@ -18,7 +16,6 @@ QSize skaliert(QSize s, qreal faktor)
 
 void schriftenSetzen(QWidget* fenster)
 {
-    Markierungsfarben_setzen();
     QList<QWidget*> alle{fenster};
     alle += fenster->findChildren<QWidget*>();
     // Parents come before their children, so a child that declares no

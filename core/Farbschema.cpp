@@ -33,8 +33,6 @@ void Markierungsfarben_setzen()
 {
     const QColor grund(0x00, 0x63, 0xb1);
     QPalette p = QApplication::palette();
-    if (p.color(QPalette::Active, QPalette::Highlight) == grund)
-        return;
     // Also when the window is not active: a highlighted row stays readable.
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(g, QPalette::Highlight, grund);

@@ -25,5 +25,5 @@ void Farbschema_lesen();
 // The program's highlight: every list, drop-down and grid shows its
 // highlighted entry in these colours, readable at a contrast of 6 : 1
 // (the toolkit's default blue under white reaches only 3.7 : 1). Sets them
-// in the application's palette once; each window's design-size routine calls it.
+// in the application's palette; the program-wide instances are made after it.
 void Markierungsfarben_setzen();
