@@ -200,10 +200,6 @@ void Kontaktfelder::uebernehmen(TKontakt& k) const
 // Remarks
 // ---------------------------------------------------------------------------
 
-// The stored remarks come from programs that break lines with CR LF and may
-// hold no-break spaces and line separators; the text field's plain text
-// would turn all three into something else. What the field holds is read
-// raw instead: its paragraph breaks are the only characters it made itself.
 QWidget* Kontaktfelder::AnmerkungenFeld() const
 {
     if (m_t.reAnmerkungen)
@@ -211,6 +207,10 @@ QWidget* Kontaktfelder::AnmerkungenFeld() const
     return m_t.memoAnmerkungen;
 }
 
+// The stored remarks come from programs that break lines with CR LF and may
+// hold no-break spaces and line separators; the text field's plain text
+// would turn all three into something else. What the field holds is read
+// raw instead: its paragraph breaks are the only characters it made itself.
 QString Kontaktfelder::AnmerkungenRoh() const
 {
     const QTextDocument* d = m_t.reAnmerkungen ? m_t.reAnmerkungen->document()

@@ -201,10 +201,13 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
         Modul_beenden(this);
         return;
     }
-    // Started again while open, the window may hold the focus in a lookup
-    // field: moving it from there to the defined field would be that field's
-    // exit, whose lookup would replace the key this run is about to load.
-    // The focus is dropped first, which is no exit, and set before loading.
+    // Leaving the salutation, title or postcode field looks its text up and
+    // replaces the key shown: a run must not begin in one of them, where the
+    // focus of the run before or the first tab stop would put it. Started
+    // again while open, the window may hold the focus in one, and moving it
+    // from there would be that exit: the focus is dropped first, which is no
+    // exit. Set before loading, it is where a message box of the load gives
+    // it back to, and where a hidden window takes it up when shown.
     if (QWidget* fokus = QApplication::focusWidget(); fokus && isAncestorOf(fokus))
         fokus->clearFocus();
     ui->edFirma->setFocus();
@@ -235,11 +238,6 @@ void TFDebitorverwaltung::Start(const QString& Status, const QString& Debitor_ID
         ui->lblDSGeloescht->setVisible(Kontakt->Geloescht);
         show();
         activateWindow();
-        // Leaving the salutation, title or postcode field looks its text up
-        // and replaces the key shown: a run must not begin in one of them,
-        // where the focus of the run before or the first tab stop would
-        // put it.
-        ui->edFirma->setFocus();
     });
 }
 

@@ -158,8 +158,6 @@ struct Fenster : Kontaktfensterhilfe::Steuerelemente<TFDebitorverwaltung> {
     void speichern() const { QTest::mouseClick(btnSpeichern(), Qt::LeftButton); }
 };
 
-
-
 }
 
 class TstTFDebitorverwaltung : public QObject {

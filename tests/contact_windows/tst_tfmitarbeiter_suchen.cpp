@@ -44,7 +44,6 @@ void ausgabe(QtMsgType typ, const QMessageLogContext& kontext, const QString& te
     g_vorherigeAusgabe(typ, kontext, text);
 }
 
-
 bool tabsFrei()
 {
     Ribbon* r = Programmfixture::ribbon();
@@ -707,7 +706,8 @@ private slots:
         bool gesperrtBeiAblehnung = false;
         for (int i = 0; i < texte.size(); ++i)
             m_meldungen->antworte(Meldungen::Ok);
-        m_meldungen->beimNaechsten([&](const Meldungen::Anfrage&) { gesperrtBeiAblehnung = Programmfixture::ribbon()->hideTabs(); });
+        m_meldungen->beimNaechsten(
+            [&](const Meldungen::Anfrage&) { gesperrtBeiAblehnung = Programmfixture::ribbon()->hideTabs(); });
         befehl()->trigger();
 
         QCOMPARE(m_meldungen->texte(), texte);

@@ -51,8 +51,6 @@ const QString kBildfehler = QStringLiteral("Fehler beim laden Bildes!");
 const QString kNichtGespeichert = QStringLiteral(
     "Das ausgewählte Bild konnte nicht geladen werden. Es werden nur die Formate *.jpg und *.bmp unterstützt!");
 
-// Whether the main window shows its ribbon's tabs.
-
 QByteArray bildDaten(const QColor& farbe, const char* format, QSize groesse = QSize(200, 250))
 {
     QImage bild(groesse, QImage::Format_RGB32);
@@ -118,7 +116,6 @@ struct Fenster : Kontaktfensterhilfe::Steuerelemente<TFMitarbeiterverwaltung> {
 
     void speichern() const { QTest::mouseClick(c<QPushButton>("BitBtn5"), Qt::LeftButton); }
 };
-
 
 }
 
@@ -934,7 +931,8 @@ private slots:
         const QString id = mitarbeiter({}, {});
         starten(QString(), id);
         Fenster f;
-        TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM MITARBEITER WHERE MITARBEITER_ID = :ID"), {{QStringLiteral("ID"), id}});
+        TestDatenbank::ausfuehren(QStringLiteral("DELETE FROM MITARBEITER WHERE MITARBEITER_ID = :ID"),
+                                  {{QStringLiteral("ID"), id}});
         const QByteArray jpeg = bildDaten(Qt::green, "JPEG");
         const QString pfad = schreibeDatei(dateien.filePath(QStringLiteral("verwaist.jpg")), jpeg);
         dateiAntwort(pfad);
@@ -1034,7 +1032,7 @@ private slots:
         m->antworte(Meldungen::Ja);
         f.speichern();
         QCOMPARE(kd("VORNAME", ma("KONTAKTDATEN_ID", id)), QStringLiteral("Berta"));
-        QVERIFY(!!Programmfixture::tabsVerborgen());
+        QVERIFY(Programmfixture::tabsVerborgen());
         QTest::mouseClick(f.c<QPushButton>("btnAbbruch"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QVERIFY(!Programmfixture::tabsVerborgen());

@@ -95,7 +95,6 @@ QString notiz()
     return FKurzmeldung->findChild<QLabel*>(QStringLiteral("lbl0"))->text();
 }
 
-
 void setzen(TgsKontakt& k, const QString& name, const QString& wert)
 {
     for (const auto& t : texte())

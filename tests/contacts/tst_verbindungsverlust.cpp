@@ -21,7 +21,6 @@
 #include <QElapsedTimer>
 #include <memory>
 
-
 namespace {
 
 // Short limits, so a paused server fails quickly; the bound below only
@@ -60,8 +59,6 @@ class TstVerbindungsverlust : public QObject {
     std::unique_ptr<DbVerbindung> m_verwaltung;
     QString m_debitorId;
 
-    // Another client ends the program's connection, as an administrator
-    // or a restarted server would.
     // What the database holds, read by the other client, so that reading it
     // does not open the program's lost connection again.
     QString stand() const
@@ -82,6 +79,8 @@ class TstVerbindungsverlust : public QObject {
         return DbAbfrage::alsText(q.wertAn(0, 0));
     }
 
+    // Another client ends the program's connection, as an administrator
+    // or a restarted server would.
     void verbindungBeenden()
     {
         const qint64 id = verbindungsId().toLongLong();
@@ -245,9 +244,7 @@ private slots:
         const QString strasse = QStringLiteral("Getötet ") + QLatin1String(QTest::currentDataTag());
         TKontakt k;
         if (neu) {
-            k.Init(QStringLiteral("Debitor"));
-            k.NeuerDatensatz = true;
-            k.Nachname = QStringLiteral("Neu getötet");
+            neuerKontakt(k, QStringLiteral("Debitor"), QStringLiteral("Neu getötet"));
         } else {
             k = geladenerDebitor();
             QVERIFY(!k.Kontaktdaten_ID.isEmpty());
